@@ -1,0 +1,57 @@
+#include "update/CurlLibrary.h"
+
+#include <QLibrary>
+#include <mutex>
+
+namespace {
+
+struct Loaded
+{
+    CurlLibrary functions;
+    QString error;
+    bool ok = false;
+};
+
+template <typename Function> bool resolve(QLibrary& library, const char* name, Function& target)
+{
+    target = reinterpret_cast<Function>(library.resolve(name));
+    return target != nullptr;
+}
+
+void load(Loaded& loaded)
+{
+    QLibrary library(QStringLiteral("curl"), 4);
+    if (!library.load()) {
+        loaded.error = library.errorString();
+        return;
+    }
+    CurlLibrary& f = loaded.functions;
+    const bool complete = resolve(library, "curl_global_init", f.globalInit) &
+                          resolve(library, "curl_easy_init", f.easyInit) &
+                          resolve(library, "curl_easy_setopt", f.easySetopt) &
+                          resolve(library, "curl_easy_perform", f.easyPerform) &
+                          resolve(library, "curl_easy_cleanup", f.easyCleanup) &
+                          resolve(library, "curl_easy_getinfo", f.easyGetinfo) &
+                          resolve(library, "curl_easy_strerror", f.easyStrerror) &
+                          resolve(library, "curl_slist_append", f.slistAppend) &
+                          resolve(library, "curl_slist_free_all", f.slistFreeAll);
+    if (!complete) {
+        loaded.error = QStringLiteral("%1 lacks a function").arg(library.fileName());
+        return;
+    }
+    loaded.ok = f.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!loaded.ok)
+        loaded.error = QStringLiteral("libcurl could not be initialised");
+}
+
+} // namespace
+
+const CurlLibrary* CurlLibrary::instance(QString* error)
+{
+    static Loaded loaded;
+    static std::once_flag once;
+    std::call_once(once, [] { load(loaded); });
+    if (!loaded.ok && error)
+        *error = loaded.error;
+    return loaded.ok ? &loaded.functions : nullptr;
+}

@@ -1,5 +1,7 @@
 #include "plc/CPlcManager.h"
 
+#include "plc/CatalogFileCheck.h"
+
 #include <QDomDocument>
 #include <QFile>
 
@@ -29,8 +31,10 @@ bool CPlcManager::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
+    // A pipe or device reports no size; reading one byte past the bound tells.
+    const QByteArray xml = file.read(CatalogFileCheck::kMaxFileSize + 1);
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (!CatalogFileCheck::isSafe(xml) || !document.setContent(xml))
         return false;
     const QDomElement root = document.documentElement();
     // Comments and text between the elements are not vendors.

@@ -1,6 +1,29 @@
 #include "project/CLedManager.h"
 
 #include <QSettings>
+#include <map>
+
+namespace {
+
+// The keys "0" .. "cnt - 1" of [ModelList] that the file really holds, in
+// numeric order. A count far beyond the entries (4294967295) must not make
+// the load ask for each missing key in turn.
+std::map<quint32, QString> listedSections(QSettings& ini, quint32 count)
+{
+    std::map<quint32, QString> sections;
+    ini.beginGroup(QStringLiteral("ModelList"));
+    for (const QString& key : ini.childKeys()) {
+        bool isNumber = false;
+        const quint32 i = key.toUInt(&isNumber);
+        // "07" is not the key that position 7 asks for.
+        if (isNumber && i < count && key == QString::number(i))
+            sections.emplace(i, ini.value(key).toString());
+    }
+    ini.endGroup();
+    return sections;
+}
+
+} // namespace
 
 CLedManager& CLedManager::instance()
 {
@@ -15,8 +38,8 @@ bool CLedManager::load(const QString& path)
     if (count == 0)
         return false;
     m_models.clear();
-    for (quint32 i = 0; i < count; ++i) {
-        const QString section = ini.value(QStringLiteral("/ModelList/%1").arg(i)).toString();
+    for (const auto& listed : listedSections(ini, count)) {
+        const QString& section = listed.second;
         if (section.isEmpty())
             continue;
         const QString prefix = QLatin1Char('/') + section + QLatin1Char('/');

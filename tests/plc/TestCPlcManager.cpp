@@ -35,6 +35,7 @@ private slots:
     void lookups();
     void loadFailures_data();
     void loadFailures();
+    void deeperElementsAccepted();
     void nonElementsSkipped();
     void shippedCatalogue();
     void instanceAndRelease();
@@ -264,6 +265,16 @@ void TestCPlcManager::loadFailures_data()
     QTest::newRow("unclosed element") << QByteArray("<Root><Vendor Id=\"0\"></Root>");
     QTest::newRow("no children") << QByteArray("<Root/>");
     QTest::newRow("only a comment") << QByteArray("<Root><!-- nothing --> text </Root>");
+    // Each of these ended the process inside the DOM parser before it was refused.
+    const int deep = 50000;
+    QTest::newRow("nested 50000 deep") << "<Root><V Id=\"0\">" + QByteArray("<a>").repeated(deep) +
+                                              QByteArray("</a>").repeated(deep) + "</V></Root>";
+    QTest::newRow("unclosed 50000 deep") << "<Root>" + QByteArray("<a>").repeated(deep);
+    QTest::newRow("nested entities")
+        << QByteArray("<!DOCTYPE R [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">"
+                      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;\">]><R><V Id=\"0\" Name=\"&c;\"/></R>");
+    QTest::newRow("larger than 16 MB")
+        << "<Root><V Id=\"0\"/><!--" + QByteArray(16 * 1024 * 1024, 'x') + "--></Root>";
 }
 
 void TestCPlcManager::loadFailures()
@@ -273,6 +284,16 @@ void TestCPlcManager::loadFailures()
     QVERIFY(!m_catalog.load(write(xml)));
     QCOMPARE(m_catalog.vendorCount(), 0);
     QVERIFY(!m_catalog.load(m_dir.filePath(QStringLiteral("missing.dll"))));
+}
+
+// Elements below the register types are never read, but a few levels of
+// them do not make a catalogue unreadable.
+void TestCPlcManager::deeperElementsAccepted()
+{
+    const QByteArray below = QByteArray("<x>").repeated(10) + QByteArray("</x>").repeated(10);
+    QVERIFY(
+        m_catalog.load(write(oneModel("", "<A Name=\"M\" AddrType=\"AT_BIT\">" + below + "</A>"))));
+    QCOMPARE(m_catalog.vendorAt(0)->modelAt(0)->bitTypes().size(), 1);
 }
 
 void TestCPlcManager::nonElementsSkipped()

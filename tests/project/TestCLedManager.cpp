@@ -58,6 +58,16 @@ void TestCLedManager::lists_data()
         << QStringList{QStringLiteral("PANEL-A"), QStringLiteral("PANEL-B")} << 7u;
     QTest::newRow("missing keys read empty")
         << QByteArray("[ModelList]\ncnt=1\n0=Nothing\n") << QStringList{QString()} << 0u;
+    // A count far beyond the entries took minutes to hours, one missing key at a time.
+    for (const char* count : {"100000000", "4294967295"}) {
+        QTest::newRow(qPrintable(QStringLiteral("cnt=%1").arg(QLatin1String(count))))
+            << "[ModelList]\ncnt=" + QByteArray(count) +
+                   "\n10=B\n2=A\n07=X\n[A]\nname=PANEL-A\nid=3\n[B]\nname=PANEL-B\n[X]\nname=X\n"
+            << QStringList{QStringLiteral("PANEL-A"), QStringLiteral("PANEL-B")} << 3u;
+    }
+    QTest::newRow("entries past the count ignored")
+        << QByteArray("[ModelList]\ncnt=1\n0=A\n1=B\n[A]\nname=PANEL-A\n[B]\nname=PANEL-B\n")
+        << QStringList{QStringLiteral("PANEL-A")} << 0u;
 }
 
 void TestCLedManager::lists()

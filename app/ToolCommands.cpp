@@ -9,6 +9,7 @@
 #include "app/UpdateCommand.h"
 #include "app/UserPrompt.h"
 #include "app/WebSite.h"
+#include "project/OutputFile.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -161,10 +162,7 @@ void ToolCommands::startImageTool(ImageTool tool)
 
 bool ToolCommands::writeImageFile(const QByteArray& image) const
 {
-    QFile file(imageFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(image) == image.size();
+    return OutputFile::write(imageFilePath(), image);
 }
 
 // A program that exists but cannot run (not executable, or built for another

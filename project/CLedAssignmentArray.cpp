@@ -74,3 +74,15 @@ void CLedAssignmentArray::setFlag(int n, bool on)
         return;
     m_items[n] = n == 0 ? 0 : (on ? 1 : 0);
 }
+
+void CLedAssignmentArray::keepValidPages(int pageCount)
+{
+    QVector<bool> named(pageCount, false);
+    for (int n = 0; n < m_items.size(); ++n) {
+        qint32& item = m_items[n];
+        if (n == 0 || item < 0 || item >= pageCount || named.at(item))
+            item = -1;
+        else
+            named[item] = true;
+    }
+}

@@ -33,6 +33,11 @@ public:
     // Adds delta to every element that refers to a page in [first, last].
     void shiftPages(qint32 first, qint32 last, int delta);
 
+    // Page arrays: every element that is not an index below `pageCount`, and
+    // every repeat of a page already named by a lower element, becomes -1;
+    // element 0 always does.
+    void keepValidPages(int pageCount);
+
     // Flicker arrays: element n becomes 1 or 0 (0 for n = 0).
     void setFlag(int n, bool on);
 

@@ -26,6 +26,10 @@ CLedProject::CLedProject(const QString& model, quint32 modelPosition, quint32 ve
     plcModelIndex = plcModel;
     portName = currentPortName();
     isOpen = true;
+    // A new project stores its lamp and key arrays in the same text form as
+    // every edited or loaded one, so that a project has one form only.
+    for (int kind = 0; kind < kAssignmentKinds; ++kind)
+        writeAssignmentText(AssignmentKind(kind));
 }
 
 const CLedPage* CLedProject::page(int i) const
@@ -289,6 +293,12 @@ void CLedProject::replaceOptions(const QStringList& texts)
         const auto option = CLedPanelOptions::Option(CLedPanelOptions::TLampPageText + kind);
         m_assignments[kind].fromText(m_options.text(option));
     }
+    // A file may name pages that it does not hold, or a page twice; such an
+    // array would compile into a key block that calls up missing pages.
+    for (int kind = TLampPage; kind <= FKeyPage; ++kind)
+        m_assignments[kind].keepValidPages(pageCount());
+    for (int kind = 0; kind < kAssignmentKinds; ++kind)
+        writeAssignmentText(AssignmentKind(kind));
 }
 
 // A number goes only to an existing page: a dangling page index would be

@@ -2,11 +2,12 @@
 
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
+#include "project/InputFile.h"
+#include "project/OutputFile.h"
 #include "project/ProjectStreamReader.h"
 #include "project/ProjectStreamWriter.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 
 namespace CLedProjectFile {
@@ -108,30 +109,41 @@ bool readProjectBody(ProjectStreamReader& in, CLedProject& p)
 
 } // namespace
 
-bool save(CLedProject& project, const QString& path)
+bool save(CLedProject& project, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     project.banner = kBanner;
     project.version = kVersion;
-    ProjectStreamWriter out(&file);
+    // The whole file is made in memory first, so that nothing on disk is
+    // touched before every byte of it is known.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ProjectStreamWriter out(&buffer);
     writeProject(out, project);
     if (!out.ok()) {
-        file.cancelWriting();
+        if (error)
+            *error = QStringLiteral("cannot encode the project");
         return false;
     }
-    return file.commit();
+    return OutputFile::write(path, bytes, error);
 }
 
 LoadResult load(CLedProject& project, const QString& path)
 {
     project = CLedProject();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    switch (InputFile::read(path, kMaxFileSize, bytes)) {
+    case InputFile::Read:
+        break;
+    case InputFile::CannotOpen:
         return CannotOpen;
+    case InputFile::TooLarge:
+        return InvalidFormat;
+    }
 
     CLedProject loaded;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     ProjectStreamReader in(&file);
     loaded.banner = in.readText();
     if (!in.ok() || loaded.banner != kBanner)

@@ -10,6 +10,9 @@ namespace CLedProjectFile {
 
 extern const QString kBanner;
 extern const QString kVersion;
+// A project of 100 pages is a few tens of kilobytes; a larger file is refused
+// before it is read whole.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 enum LoadResult
 {
@@ -18,11 +21,14 @@ enum LoadResult
     InvalidFormat = 2
 };
 
-// Writes the project through a QSaveFile, so a failed or interrupted save
-// leaves the previous file whole. Sets the banner and version fields first.
-bool save(CLedProject& project, const QString& path);
+// Writes the project as OutputFile does: a failed or interrupted save leaves
+// the previous file whole where its folder allows a replacement. Sets the
+// banner and version fields first. False, with the reason in `error`, when
+// any byte could not be written.
+bool save(CLedProject& project, const QString& path, QString* error = nullptr);
 
-// Reads a project file into `project`. A file that ends early, announces more
+// Reads a project file (any kind of file: "-" and pipes too) into `project`.
+// A file larger than kMaxFileSize is InvalidFormat. A file that ends early, announces more
 // than 100 pages, or whose counts and lengths exceed its size is refused as
 // InvalidFormat; memory is never allocated by an unchecked count. On any
 // result but Loaded the project holds its initial values and is not open.

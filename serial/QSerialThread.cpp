@@ -1,10 +1,13 @@
 #include "serial/QSerialThread.h"
 
 #include "app/ProcessValues.h"
+#include "platform/ComPortNames.h"
 #include "serial/DownloadJob.h"
 #include "serial/PanelProtocol.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kOpenPauseMs = 100;
@@ -128,8 +131,9 @@ bool QSerialThread::openPort()
     if (number != -1) {
         setPortName(QStringLiteral("COM%1").arg(number));
     } else {
-        // "COM12" -> 12; a name without a number opens port 0.
-        number = int(portName().remove(QStringLiteral("COM")).toUInt());
+        // "COM12" -> 12; any other name (also "COM4294967295") opens port 0,
+        // which has no device, so the open fails.
+        number = std::max(0, ComPortNames::parseComName(portName().toStdString()));
     }
     emit sendCmdUpdate(number);
     const bool opened = m_transport.openPort(number);

@@ -72,7 +72,10 @@ private slots:
     void shortOptionListIsPadded();
     void secondUseCustomRightWins();
     void flickerRoundTrip();
+    void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
+    void assignmentsNormalisedOnLoad_data();
+    void assignmentsNormalisedOnLoad();
     void saveIntoMissingFolderFails();
 
 private:
@@ -178,10 +181,13 @@ void TestCLedProjectFile::nullTextReadsEmpty()
     QCOMPARE(loaded.load(path(QStringLiteral("null.kavio"))), 0);
     QCOMPARE(loaded.portName, QString());
 
-    // Written back, the empty text is length 0, never 0xFFFFFFFF.
+    // Written back, the empty text is length 0, never 0xFFFFFFFF; the lamp
+    // and key arrays come back in their one text form.
     QVERIFY(loaded.save(path(QStringLiteral("null.kavio"))));
     HandMadeProjectFile expected;
     expected.portName = QString();
+    for (int i = 15; i < 20; ++i)
+        expected.panelOptions[i] = QStringLiteral("-1|").repeated(11);
     QCOMPARE(readAll(path(QStringLiteral("null.kavio"))), expected.bytes());
 }
 
@@ -317,7 +323,10 @@ void TestCLedProjectFile::shortOptionListIsPadded()
     CLedProject project;
     QCOMPARE(project.load(path(QStringLiteral("short.kavio"))), 0);
     QCOMPARE(project.options().texts().size(), 21);
-    QCOMPARE(project.options().texts().mid(15).join(QLatin1Char('|')), QStringLiteral("|||||"));
+    // The lamp and key arrays are rebuilt in their one text form; option 20 stays empty.
+    QCOMPARE(project.options().texts().mid(15, 5),
+             QVector<QString>(5, QStringLiteral("-1|").repeated(11)).toList());
+    QCOMPARE(project.options().texts().at(20), QString());
     QCOMPARE(project.options().sixDigitMode(), 1);
     for (int kind = 0; kind < CLedProject::kAssignmentKinds; ++kind)
         QCOMPARE(project.assignments(CLedProject::AssignmentKind(kind)).items(),
@@ -349,8 +358,20 @@ void TestCLedProjectFile::flickerRoundTrip()
     QCOMPARE(back.fLampFlicker(2), -1);
 }
 
+void TestCLedProjectFile::failedSaveKeepsPreviousFile_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("descriptionLength");
+    // Below QSaveFile's 16 KB buffer the failing write happened only in the
+    // final flush, and the empty file was renamed over the project.
+    QTest::newRow("a few KB") << 20 << 0;
+    QTest::newRow("beyond the write buffer") << 100 << 200;
+}
+
 void TestCLedProjectFile::failedSaveKeepsPreviousFile()
 {
+    QFETCH(int, pages);
+    QFETCH(int, descriptionLength);
     const QString file = path(QStringLiteral("keep.kavio"));
     CLedProject small;
     small.addPage();
@@ -359,9 +380,9 @@ void TestCLedProjectFile::failedSaveKeepsPreviousFile()
     const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files);
 
     CLedProject large;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < pages; ++i) {
         large.addPage();
-        large.setPageDescription(i, QString(200, QLatin1Char('x')));
+        large.setPageDescription(i, QString(descriptionLength, QLatin1Char('x')));
     }
     {
         const FileSizeLimit diskFull(rlim_t(before.size()) + 100);
@@ -369,6 +390,50 @@ void TestCLedProjectFile::failedSaveKeepsPreviousFile()
     }
     QCOMPARE(readAll(file), before);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), filesBefore); // no temporary file left
+}
+
+void TestCLedProjectFile::assignmentsNormalisedOnLoad_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<qint32>>("expected");
+    const QVector<qint32> none(11, -1);
+    QVector<qint32> key1OnPage0 = none;
+    key1OnPage0[1] = 0;
+    QTest::newRow("missing page and repeats") << 1 << "-1|7|0|0|" << [&] {
+        QVector<qint32> v = none;
+        v[2] = 0;
+        return v;
+    }();
+    QTest::newRow("pages beyond the count, negative") << 1 << "-1|57|57|-5|" << none;
+    QTest::newRow("element 0 carries nothing") << 2 << "1|0|" << key1OnPage0;
+    QTest::newRow("valid kept") << 2 << "-1|0|1|" << [&] {
+        QVector<qint32> v = key1OnPage0;
+        v[2] = 1;
+        return v;
+    }();
+}
+
+// A file may hold lamp and key arrays that no editor makes; loaded, they
+// name existing pages only, once each, and their text says the same, so the
+// key block never calls up a missing page.
+void TestCLedProjectFile::assignmentsNormalisedOnLoad()
+{
+    QFETCH(int, pages);
+    QFETCH(QString, text);
+    QFETCH(QVector<qint32>, expected);
+    for (int kind = CLedProject::TLampPage; kind <= CLedProject::FKeyPage; ++kind) {
+        HandMadeProjectFile file;
+        file.announcedPages = quint32(pages);
+        file.writtenPages = pages;
+        file.panelOptions[15 + kind] = text;
+        writeAll(path(QStringLiteral("arrays.kavio")), file.bytes());
+        CLedProject loaded;
+        QCOMPARE(loaded.load(path(QStringLiteral("arrays.kavio"))), 0);
+        const CLedAssignmentArray& array = loaded.assignments(CLedProject::AssignmentKind(kind));
+        QCOMPARE(array.items(), expected);
+        QCOMPARE(loaded.options().texts().at(15 + kind), array.toText());
+    }
 }
 
 void TestCLedProjectFile::saveIntoMissingFolderFails()

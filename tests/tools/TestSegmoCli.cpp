@@ -259,8 +259,8 @@ void TestSegmoCli::importRefuses_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not JSON") << QByteArray("{pages") << "not a JSON object";
-    QTest::newRow("password") << QByteArray(R"({"password": 10000})") << "below 10000";
+    QTest::newRow("not JSON") << QByteArray("{pages") << "bad.json is not JSON: ";
+    QTest::newRow("password") << QByteArray(R"({"password": 10000})") << "\"password\" must be an integer from 0 to 9999";
     QTest::newRow("text for a number") << QByteArray(R"({"pages": [{"totalDigits": "4"}]})")
                                        << "\"pages[0].totalDigits\" must be an integer";
     QTest::newRow("negative unsigned")

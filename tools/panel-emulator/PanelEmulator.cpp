@@ -1,10 +1,10 @@
 #include "tools/panel-emulator/PanelEmulator.h"
 
 #include "project/Crc16Modbus.h"
+#include "project/OutputFile.h"
 #include "serial/PanelFrame.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -277,8 +277,7 @@ void PanelEmulator::handleSave(const QByteArray& frame)
 
 bool PanelEmulator::saveFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return OutputFile::write(path, bytes);
 }
 
 void PanelEmulator::reply(const QByteArray& bytes, int requestLength)

@@ -3,10 +3,10 @@
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
+#include "project/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <cstdio>
 
 namespace Cli {
@@ -70,25 +70,46 @@ bool loadProject(const QString& path, CLedProject& project)
     CLedManager::instance().load(besideProgram(QStringLiteral("Model.ini")));
     switch (project.load(path)) {
     case CLedProjectFile::Loaded:
-        project.filePath = QDir(path).absolutePath();
+        project.filePath = path == QLatin1String("-") ? QString() : QDir(path).absolutePath();
         return true;
     case CLedProjectFile::CannotOpen:
         error(QStringLiteral("cannot open project %1: the file cannot be read (load result 1)")
                   .arg(path));
         return false;
     default:
-        error(QStringLiteral("cannot open project %1: not a valid project file (load result 2)")
+        error(QStringLiteral("cannot open project %1: not a valid project file, or larger "
+                             "than 16 MB (load result 2)")
                   .arg(path));
         return false;
     }
 }
 
-bool printJson(const QJsonDocument& document)
+bool saveProject(CLedProject& project, const QString& path)
 {
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return false;
-    return out.write(document.toJson(QJsonDocument::Indented)) >= 0;
+    QString reason;
+    if (CLedProjectFile::save(project, path, &reason))
+        return true;
+    error(reason);
+    return false;
+}
+
+bool printJson(const QJsonDocument& document, QJsonDocument::JsonFormat format)
+{
+    QByteArray text = document.toJson(format);
+    if (!text.endsWith('\n'))
+        text.append('\n');
+    return writeOutput(QStringLiteral("-"), text);
+}
+
+bool writeOutput(const QString& path, const QByteArray& bytes)
+{
+    // Anything printed through stdio before must come first.
+    std::fflush(stdout);
+    QString reason;
+    if (OutputFile::write(path, bytes, &reason))
+        return true;
+    error(reason);
+    return false;
 }
 
 bool unsignedOption(const QCommandLineParser& parser, const QString& name, quint32 fallback,

@@ -39,10 +39,20 @@ QString besideProgram(const QString& name);
 // The path with ".kavio" appended unless it already ends with it (any case).
 QString withProjectExtension(const QString& path);
 
-// Loads a project file, or explains on stderr why not.
+// Loads a project file ("-" reads standard input), or explains on stderr why not.
 bool loadProject(const QString& path, CLedProject& project);
 
-bool printJson(const QJsonDocument& document);
+// Saves a project, or explains on stderr why not.
+bool saveProject(CLedProject& project, const QString& path);
+
+// Writes the document to standard output; false (with a message) when any
+// byte could not be written, e.g. to a full disk or a closed pipe.
+bool printJson(const QJsonDocument& document,
+               QJsonDocument::JsonFormat format = QJsonDocument::Indented);
+
+// Writes bytes to a file as OutputFile does ("-" is standard output); false
+// with a message on stderr.
+bool writeOutput(const QString& path, const QByteArray& bytes);
 
 // Reads an unsigned option value; false with a message when it is not a number.
 bool unsignedOption(const QCommandLineParser& parser, const QString& name, quint32 fallback,

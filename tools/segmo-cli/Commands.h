@@ -11,3 +11,4 @@ int runCatalogCommand(const QStringList& arguments);
 int runImportCommand(const QStringList& arguments);
 int runDownloadCommand(const QStringList& arguments);
 int runPortsCommand(const QStringList& arguments);
+int runDecodeCommand(const QStringList& arguments);

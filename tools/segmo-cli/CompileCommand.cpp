@@ -1,9 +1,11 @@
+#include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
+#include "project/OutputFile.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 
-#include <QSaveFile>
+#include <QJsonObject>
 
 namespace {
 
@@ -19,12 +21,38 @@ QString refusal(ImageCheck check, int size)
         .arg(size);
 }
 
-bool writeImage(const QString& path, const QByteArray& image)
+// The page-area checksum as the image's header holds it (scrambled).
+quint16 imageChecksum(const QByteArray& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size())
-        return false;
-    return file.commit();
+    const auto byte = [&](int i) { return quint8(image.at(i) ^ 0x59); };
+    return quint16(byte(126) << 8 | byte(127));
+}
+
+QString plcName(const CLedProject& project)
+{
+    CPlcManager& catalog = CPlcManager::instance();
+    if (catalog.vendorCount() == 0)
+        catalog.load(Cli::besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile)));
+    const CPlcVendor* vendor = catalog.findVendor(project.plcVendorIndex);
+    const CPlcModel* model = catalog.findModel(project.plcVendorIndex, project.plcModelIndex);
+    if (!vendor || !model)
+        return QString();
+    return vendor->nameFor(1) + QLatin1Char(' ') + model->nameFor(1);
+}
+
+QJsonObject summary(const CLedProject& project, const QByteArray& image, const QString& output)
+{
+    return {{QStringLiteral("output"), output},
+            {QStringLiteral("pages"), project.pageCount()},
+            {QStringLiteral("bytes"), image.size()},
+            {QStringLiteral("crc"),
+             QStringLiteral("0x") +
+                 QStringLiteral("%1").arg(imageChecksum(image), 4, 16, QLatin1Char('0')).toUpper()},
+            {QStringLiteral("model"), project.modelName},
+            {QStringLiteral("modelIndex"), double(project.modelIndex)},
+            {QStringLiteral("plcVendorIndex"), double(project.plcVendorIndex)},
+            {QStringLiteral("plcModelIndex"), double(project.plcModelIndex)},
+            {QStringLiteral("plc"), plcName(project)}};
 }
 
 } // namespace
@@ -33,7 +61,9 @@ int runCompileCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Compiles a project into the panel image.\n"
+        "Compiles a project into the panel image. PROJECT and FILE may be '-' for\n"
+        "standard input and output. An existing regular file is replaced atomically;\n"
+        "a device or FIFO is written straight; the project itself is never overwritten.\n"
         "Exit codes: 0 done, 1 bad arguments, 2 the project cannot be loaded,\n"
         "3 the image is refused (empty or too large), 4 the image cannot be written."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file."));
@@ -41,13 +71,26 @@ int runCompileCommand(const QStringList& arguments)
                       QStringLiteral("The image file (default ledprj.hex)."),
                       QStringLiteral("FILE"),
                       QStringLiteral("ledprj.hex")});
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("Print a one-line JSON summary on standard output.")});
     if (const int exit = Cli::parse(parser, kCommand, arguments); exit != Cli::kContinue)
         return exit;
     if (!Cli::requirePositional(parser, 1, kCommand))
         return Cli::BadArguments;
+    const QString path = parser.positionalArguments().at(0);
+    const QString output = parser.value(QStringLiteral("output"));
+    const bool json = parser.isSet(QStringLiteral("json"));
+    if (json && output == QLatin1String("-")) {
+        Cli::error(QStringLiteral("--json and -o - would both write to standard output"));
+        return Cli::BadArguments;
+    }
+    if (path != QLatin1String("-") && OutputFile::isSameFile(path, output)) {
+        Cli::error(
+            QStringLiteral("the output %1 is the project itself; choose another file").arg(output));
+        return Cli::WriteFailed;
+    }
 
     CLedProject project;
-    const QString path = parser.positionalArguments().at(0);
     if (!Cli::loadProject(path, project))
         return Cli::LoadFailed;
     QByteArray image;
@@ -56,11 +99,13 @@ int runCompileCommand(const QStringList& arguments)
         Cli::error(refusal(check, image.size()));
         return Cli::ImageRefused;
     }
-    const QString output = parser.value(QStringLiteral("output"));
-    if (!writeImage(output, image)) {
-        Cli::error(QStringLiteral("cannot write the image to %1").arg(output));
+    if (!Cli::writeOutput(output, image))
         return Cli::WriteFailed;
-    }
+    if (json)
+        return Cli::printJson(QJsonDocument(summary(project, image, output)),
+                              QJsonDocument::Compact)
+                   ? Cli::Success
+                   : Cli::WriteFailed;
     Cli::note(QStringLiteral("compiled %1: %2 pages, %3 bytes -> %4")
                   .arg(path)
                   .arg(project.pageCount())

@@ -1,30 +1,70 @@
+#include "plc/CPlcManager.h"
+#include "project/CLedManager.h"
 #include "project/CLedProject.h"
+#include "project/InputFile.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
+#include "tools/segmo-cli/NewProject.h"
 #include "tools/segmo-cli/ProjectJson.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 
 namespace {
 
+// JSON of a project is a few tens of kilobytes.
+constexpr qint64 kMaxJsonSize = 16 * 1024 * 1024;
+
 bool readJsonObject(const QString& path, QJsonObject& object)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Cli::error(QStringLiteral("cannot read %1").arg(path));
+    QByteArray bytes;
+    QString reason;
+    if (InputFile::read(path, kMaxJsonSize, bytes, &reason) != InputFile::Read) {
+        Cli::error(reason);
         return false;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        Cli::error(QStringLiteral("%1 is not JSON: %2 at byte %3")
+                       .arg(path, parseError.errorString())
+                       .arg(parseError.offset));
+        return false;
+    }
     if (!document.isObject()) {
-        Cli::error(
-            QStringLiteral("%1 is not a JSON object: %2").arg(path, parseError.errorString()));
+        Cli::error(QStringLiteral("%1 is not a JSON object").arg(path));
         return false;
     }
     object = document.object();
+    return true;
+}
+
+// The model's position and the PLC must come from the data files; a link
+// left out takes the chosen PLC's defaults, as File New gives them.
+bool applyDataFiles(const QJsonObject& object, CLedProject& project)
+{
+    QString message;
+    if (!NewProject::checkModelAndPlc(project.modelName, project.plcVendorIndex,
+                                      project.plcModelIndex, &message)) {
+        Cli::error(message);
+        return false;
+    }
+    const auto position = quint32(CLedManager::instance().indexOf(project.modelName));
+    if (object.contains(QStringLiteral("modelIndex")) && project.modelIndex != position) {
+        Cli::error(QStringLiteral("\"modelIndex\" %1 is not the position %2 of \"%3\" in Model.ini")
+                       .arg(project.modelIndex)
+                       .arg(position)
+                       .arg(project.modelName));
+        return false;
+    }
+    project.modelIndex = position;
+    if (!object.contains(QStringLiteral("currentPage")) && project.pageCount() > 0)
+        project.setCurrentPage(0);
+    if (!object.contains(QStringLiteral("link")))
+        project.link = CPlcManager::instance()
+                           .findModel(project.plcVendorIndex, project.plcModelIndex)
+                           ->linkDefaults();
     return true;
 }
 
@@ -35,10 +75,12 @@ int runImportCommand(const QStringList& arguments)
     const QString command = QStringLiteral("import");
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Creates a project from JSON in the form 'segmo-cli info' prints. Keys that are\n"
-        "missing keep the values of a new project; the lamp and key arrays, when given,\n"
-        "replace panel options 15 to 19.\n"
-        "Exit codes: 0 done, 1 bad arguments, bad JSON or the file cannot be written."));
+        "Creates a project from JSON in the form 'segmo-cli info' prints ('-' reads\n"
+        "standard input). Keys that are missing keep the values of a new project as\n"
+        "'segmo-cli new' makes it; a page without a key keeps the values of a new page.\n"
+        "Values are checked against the editors' ranges, and an unknown key is an error.\n"
+        "The lamp and key arrays, when given, replace panel options 15 to 19.\n"
+        "Exit codes: 0 done, 1 bad arguments or bad JSON, 4 the file cannot be written."));
     parser.addPositionalArgument(QStringLiteral("JSON"), QStringLiteral("The JSON file."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file (.kavio is appended)."));
@@ -58,16 +100,18 @@ int runImportCommand(const QStringList& arguments)
         return Cli::BadArguments;
     CLedProject project;
     QString message;
-    if (!ProjectJson::fromJson(object, project, &message)) {
+    NewProject::Request request;
+    request.pages = object.contains(QStringLiteral("pages")) ? 0 : 1;
+    if (!NewProject::make(request, project, &message) ||
+        !ProjectJson::fromJson(object, project, &message)) {
         Cli::error(message);
         return Cli::BadArguments;
     }
-    project.isOpen = true;
-    project.filePath = QDir(path).absolutePath();
-    if (!project.save(path)) {
-        Cli::error(QStringLiteral("cannot write %1").arg(path));
+    if (!applyDataFiles(object, project))
         return Cli::BadArguments;
-    }
+    project.filePath = QDir(path).absolutePath();
+    if (!Cli::saveProject(project, path))
+        return Cli::WriteFailed;
     Cli::note(QStringLiteral("imported %1: %2 page(s)").arg(path).arg(project.pageCount()));
     return Cli::Success;
 }

@@ -10,10 +10,10 @@ bool JsonReader::fail(const QString& message)
     return false;
 }
 
-QString JsonReader::path(const char* name) const
+QString JsonReader::path(const QString& name) const
 {
     QStringList parts = m_context;
-    parts.append(QString::fromLatin1(name));
+    parts.append(name);
     return QLatin1Char('"') + parts.join(QLatin1Char('.')) + QLatin1Char('"');
 }
 
@@ -31,20 +31,37 @@ bool JsonReader::integer(const QJsonObject& o, const char* name, double min, dou
     return true;
 }
 
-void JsonReader::readUnsigned(const QJsonObject& o, const char* name, quint32& target)
+bool JsonReader::checkKeys(const QJsonObject& o, std::initializer_list<const char*> known)
+{
+    QStringList names;
+    for (const char* name : known)
+        names.append(QString::fromLatin1(name));
+    return checkKeys(o, names);
+}
+
+bool JsonReader::checkKeys(const QJsonObject& o, const QStringList& known)
+{
+    for (auto it = o.begin(); it != o.end() && ok(); ++it) {
+        if (!known.contains(it.key()))
+            return fail(QStringLiteral("%1 is not a key of a project; known keys here: %2")
+                            .arg(path(it.key()), known.join(QStringLiteral(", "))));
+    }
+    return ok();
+}
+
+void JsonReader::readUnsigned(const QJsonObject& o, const char* name, quint32& target, quint32 min,
+                              quint32 max)
 {
     double value = 0;
-    if (ok() && o.contains(QString::fromLatin1(name)) &&
-        integer(o, name, 0, std::numeric_limits<quint32>::max(), value))
+    if (ok() && o.contains(QString::fromLatin1(name)) && integer(o, name, min, max, value))
         target = quint32(value);
 }
 
-void JsonReader::readSigned(const QJsonObject& o, const char* name, qint32& target)
+void JsonReader::readSigned(const QJsonObject& o, const char* name, qint32& target, qint32 min,
+                            qint32 max)
 {
     double value = 0;
-    if (ok() && o.contains(QString::fromLatin1(name)) &&
-        integer(o, name, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(),
-                value))
+    if (ok() && o.contains(QString::fromLatin1(name)) && integer(o, name, min, max, value))
         target = qint32(value);
 }
 

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <QVector>
+#include <initializer_list>
+#include <limits>
 
 // Reads typed values out of JSON objects and keeps the first error, with the
 // path of the key that caused it. A missing key leaves the target unchanged.
@@ -18,8 +20,15 @@ public:
     void enter(const QString& context) { m_context.append(context); }
     void leave() { m_context.removeLast(); }
 
-    void readUnsigned(const QJsonObject& o, const char* name, quint32& target);
-    void readSigned(const QJsonObject& o, const char* name, qint32& target);
+    // Fails, naming it, on the first key of `o` that `known` does not hold.
+    bool checkKeys(const QJsonObject& o, std::initializer_list<const char*> known);
+    bool checkKeys(const QJsonObject& o, const QStringList& known);
+
+    void readUnsigned(const QJsonObject& o, const char* name, quint32& target, quint32 min = 0,
+                      quint32 max = std::numeric_limits<quint32>::max());
+    void readSigned(const QJsonObject& o, const char* name, qint32& target,
+                    qint32 min = std::numeric_limits<qint32>::min(),
+                    qint32 max = std::numeric_limits<qint32>::max());
     void readBool(const QJsonObject& o, const char* name, bool& target);
     void readText(const QJsonObject& o, const char* name, QString& target);
     void readTextList(const QJsonObject& o, const char* name, QStringList& target);
@@ -31,7 +40,8 @@ public:
     QStringList stringList(const QJsonValue& value, const char* name);
 
 private:
-    QString path(const char* name) const;
+    QString path(const char* name) const { return path(QString::fromLatin1(name)); }
+    QString path(const QString& name) const;
     // An integral JSON number within [min, max].
     bool integer(const QJsonObject& o, const char* name, double min, double max, double& out);
 

@@ -1,8 +1,8 @@
 #include "plc/CPlcManager.h"
-#include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
+#include "tools/segmo-cli/NewProject.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +10,6 @@
 namespace {
 
 const QString kCommand = QStringLiteral("new");
-const QString kDefaultModel = QStringLiteral("DX-PANEL-9A");
 
 struct NewOptions
 {
@@ -26,12 +25,13 @@ struct NewOptions
 int readOptions(QCommandLineParser& parser, const QStringList& arguments, NewOptions& options)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Creates a project the way File New does and saves it.\n"
-                       "Exit codes: 0 done, 1 bad arguments or the file cannot be written."));
+        QStringLiteral("Creates a project the way File New does and saves it. An unknown\n"
+                       "model or PLC is refused with the list of valid ones.\n"
+                       "Exit codes: 0 done, 1 bad arguments, 4 the file cannot be written."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file (.kavio is appended)."));
     parser.addOption({QStringLiteral("model"), QStringLiteral("Panel model of Model.ini."),
-                      QStringLiteral("NAME"), kDefaultModel});
+                      QStringLiteral("NAME"), QString::fromLatin1(NewProject::kDefaultModel)});
     parser.addOption({QStringLiteral("vendor"), QStringLiteral("PLC vendor id of the catalogue."),
                       QStringLiteral("N"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("plc"), QStringLiteral("PLC model id of that vendor."),
@@ -77,44 +77,22 @@ int runNewCommand(const QStringList& arguments)
     if (!checkOptions(options))
         return Cli::BadArguments;
 
-    CLedManager& panels = CLedManager::instance();
-    if (!panels.load(Cli::besideProgram(QStringLiteral("Model.ini")))) {
-        Cli::error(QStringLiteral("the panel model list Model.ini beside the program is missing"));
+    CLedProject project;
+    QString message;
+    if (!NewProject::make({options.model, options.vendor, options.plc, options.pages}, project,
+                          &message)) {
+        Cli::error(message);
         return Cli::BadArguments;
     }
-    const int modelIndex = panels.indexOf(options.model);
-    if (modelIndex < 0) {
-        Cli::error(QStringLiteral("unknown panel model \"%1\"").arg(options.model));
-        return Cli::BadArguments;
-    }
-    CPlcManager& catalog = CPlcManager::instance();
-    if (!catalog.load(Cli::besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile)))) {
-        Cli::error(QStringLiteral("cannot load the PLC catalogue %1")
-                       .arg(QString::fromLatin1(CPlcManager::kDefaultFile)));
-        return Cli::BadArguments;
-    }
-    const CPlcModel* plc = catalog.findModel(options.vendor, options.plc);
-    if (!plc) {
-        Cli::error(QStringLiteral("the catalogue has no PLC model %1 of vendor %2")
-                       .arg(options.plc)
-                       .arg(options.vendor));
-        return Cli::BadArguments;
-    }
-
-    CLedProject project(options.model, quint32(modelIndex), options.vendor, options.plc);
-    project.link = plc->linkDefaults();
-    for (quint32 i = 0; i < options.pages; ++i)
-        project.addPage();
-    project.setCurrentPage(0);
     project.filePath = QDir(options.path).absolutePath();
-    if (!project.save(options.path)) {
-        Cli::error(QStringLiteral("cannot write %1").arg(options.path));
-        return Cli::BadArguments;
-    }
+    if (!Cli::saveProject(project, options.path))
+        return Cli::WriteFailed;
+    const CPlcManager& catalog = CPlcManager::instance();
     Cli::note(QStringLiteral("created %1: %2 page(s), panel %3, PLC %4 / %5, port %6")
                   .arg(options.path)
                   .arg(options.pages)
                   .arg(options.model, catalog.findVendor(options.vendor)->nameFor(1),
-                       plc->nameFor(1), project.portName));
+                       catalog.findModel(options.vendor, options.plc)->nameFor(1),
+                       project.portName));
     return Cli::Success;
 }

@@ -1,9 +1,13 @@
 #include "tools/segmo-cli/ProjectJson.h"
 
+#include "platform/ComPortNames.h"
 #include "project/CLedProject.h"
 #include "tools/segmo-cli/JsonReader.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
 
 namespace ProjectJson {
 
@@ -46,16 +50,32 @@ struct NamedUnsigned
 {
     const char* key;
     quint32 CLedProject::*member;
+    quint32 max; // the largest value the editors allow
 };
 
-constexpr NamedUnsigned kUnsigned[] = {{"plcVendorIndex", &CLedProject::plcVendorIndex},
-                                       {"plcModelIndex", &CLedProject::plcModelIndex},
-                                       {"modelIndex", &CLedProject::modelIndex},
-                                       {"password", &CLedProject::password},
-                                       {"screenSaverTime", &CLedProject::screenSaverTime},
-                                       {"screenSaverMode", &CLedProject::screenSaverMode},
-                                       {"leftDecimals", &CLedProject::leftDecimals},
-                                       {"rightDecimals", &CLedProject::rightDecimals}};
+constexpr quint32 kAny = std::numeric_limits<quint32>::max();
+constexpr NamedUnsigned kUnsigned[] = {{"plcVendorIndex", &CLedProject::plcVendorIndex, kAny},
+                                       {"plcModelIndex", &CLedProject::plcModelIndex, kAny},
+                                       {"modelIndex", &CLedProject::modelIndex, kAny},
+                                       {"password", &CLedProject::password, 9999},
+                                       {"screenSaverTime", &CLedProject::screenSaverTime, 59},
+                                       {"screenSaverMode", &CLedProject::screenSaverMode, 2},
+                                       {"leftDecimals", &CLedProject::leftDecimals, 4},
+                                       {"rightDecimals", &CLedProject::rightDecimals, 4}};
+
+// Keys that info prints and import accepts without reading: they describe
+// the file, not the project.
+constexpr const char* kInformational[] = {"isOpen", "isModified", "banner", "version", "filePath"};
+
+// The editors' limits of a register: pages and special registers differ.
+struct RegisterLimits
+{
+    quint32 maxAddress;
+    quint32 minCount;
+    quint32 maxCount;
+};
+constexpr RegisterLimits kPageRegister = {99999, 1, 2};
+constexpr RegisterLimits kSpecialRegister = {999999, 0, kAny};
 
 constexpr const char* kAssignmentKeys[CLedProject::kAssignmentKinds] = {
     "tLampPage", "fLampPage", "fKeyPage", "tLampFlicker", "fLampFlicker"};
@@ -119,21 +139,26 @@ void readObject(JsonReader& in, const QJsonObject& o, const char* name, Fn fn)
     in.leave();
 }
 
-void readRegister(JsonReader& in, const QJsonObject& o, CLedRegister& reg)
+void readRegister(JsonReader& in, const QJsonObject& o, CLedRegister& reg,
+                  const RegisterLimits& limits = kSpecialRegister)
 {
+    in.checkKeys(o, {"reserved0", "reserved1", "reserved2", "station", "type", "address",
+                     "reserved3", "reserved4", "count"});
     in.readUnsigned(o, "reserved0", reg.reserved0);
     in.readUnsigned(o, "reserved1", reg.reserved1);
     in.readUnsigned(o, "reserved2", reg.reserved2);
-    in.readUnsigned(o, "station", reg.station);
+    in.readUnsigned(o, "station", reg.station, 0, 255);
     in.readText(o, "type", reg.type);
-    in.readUnsigned(o, "address", reg.address);
+    in.readUnsigned(o, "address", reg.address, 0, limits.maxAddress);
     in.readUnsigned(o, "reserved3", reg.reserved3);
     in.readUnsigned(o, "reserved4", reg.reserved4);
-    in.readUnsigned(o, "count", reg.count);
+    in.readUnsigned(o, "count", reg.count, limits.minCount, limits.maxCount);
 }
 
 void readLink(JsonReader& in, const QJsonObject& o, CLedLinkSettings& link)
 {
+    in.checkKeys(o, {"station", "baudIndex", "dataBitsIndex", "stopBitsIndex", "parityIndex",
+                     "comTypeIndex", "linkList"});
     in.readUnsigned(o, "station", link.station);
     in.readUnsigned(o, "baudIndex", link.baudIndex);
     in.readUnsigned(o, "dataBitsIndex", link.dataBitsIndex);
@@ -143,20 +168,36 @@ void readLink(JsonReader& in, const QJsonObject& o, CLedLinkSettings& link)
     in.readTextList(o, "linkList", link.linkList);
 }
 
+// The label rule of the editors: at most two of 0-9, "-" and A B C D E F H L P U.
+bool isPanelLabel(const QString& text)
+{
+    static const QRegularExpression rule(QStringLiteral("^[0-9ABCDEFHLPU-]{0,2}$"));
+    return rule.match(text).hasMatch();
+}
+
 void readPage(JsonReader& in, const QJsonObject& o, CLedPage& page)
 {
-    readObject(in, o, "reg", [&](const QJsonObject& reg) { readRegister(in, reg, page.reg); });
+    in.checkKeys(o, {"reg", "description", "totalDigits", "decimals", "isSigned", "leadingZero",
+                     "settable", "encrypted", "limited", "minValue", "maxValue", "paramText"});
+    readObject(in, o, "reg",
+               [&](const QJsonObject& reg) { readRegister(in, reg, page.reg, kPageRegister); });
     in.readText(o, "description", page.description);
-    in.readUnsigned(o, "totalDigits", page.totalDigits);
-    in.readUnsigned(o, "decimals", page.decimals);
+    in.readUnsigned(o, "totalDigits", page.totalDigits, 1, 6);
+    in.readUnsigned(o, "decimals", page.decimals, 0, std::max(page.totalDigits, 1u) - 1);
     in.readBool(o, "isSigned", page.isSigned);
     in.readBool(o, "leadingZero", page.leadingZero);
     in.readBool(o, "settable", page.settable);
     in.readBool(o, "encrypted", page.encrypted);
     in.readBool(o, "limited", page.limited);
-    in.readSigned(o, "minValue", page.minValue);
-    in.readSigned(o, "maxValue", page.maxValue);
+    in.readSigned(o, "minValue", page.minValue, -32768, 32767);
+    in.readSigned(o, "maxValue", page.maxValue, -32768, 65535);
     in.readText(o, "paramText", page.paramText);
+    // Labels are stored upper-cased, as the editors store them.
+    page.paramText = page.paramText.toUpper();
+    if (in.ok() && !isPanelLabel(page.paramText))
+        in.fail(QStringLiteral("\"paramText\" \"%1\" is not a panel label: at most two of "
+                               "0-9, - and A B C D E F H L P U")
+                    .arg(page.paramText));
 }
 
 bool readPages(JsonReader& in, const QJsonObject& o, CLedProject& project)
@@ -169,7 +210,11 @@ bool readPages(JsonReader& in, const QJsonObject& o, CLedProject& project)
                            .arg(pages.size())
                            .arg(CLedProject::kMaxPages));
     for (int i = 0; i < pages.size() && in.ok(); ++i) {
-        CLedPage page;
+        // A page starts as the add command makes it, label included.
+        CLedProject blank;
+        for (int k = 0; k <= i; ++k)
+            blank.addPage();
+        CLedPage page = *blank.page(i);
         const QJsonObject item = in.element(pages, "pages", i);
         in.enter(QStringLiteral("pages[%1]").arg(i));
         readPage(in, item, page);
@@ -180,7 +225,7 @@ bool readPages(JsonReader& in, const QJsonObject& o, CLedProject& project)
 }
 
 // The page arrays may only refer to existing pages, each page at most once.
-bool checkPageArray(JsonReader& in, const char* name, const QVector<qint32>& items, int pages)
+bool checkPageArray(JsonReader& in, const QString& label, const QVector<qint32>& items, int pages)
 {
     QVector<bool> used(pages, false);
     for (int n = 0; n < items.size(); ++n) {
@@ -188,17 +233,34 @@ bool checkPageArray(JsonReader& in, const char* name, const QVector<qint32>& ite
         if (page == -1)
             continue;
         if (n == 0 || page < 0 || page >= pages || used[page])
-            return in.fail(QStringLiteral("\"%1\"[%2] = %3 is not a free page index")
-                               .arg(key(name))
-                               .arg(n)
-                               .arg(page));
+            return in.fail(
+                QStringLiteral("%1[%2] = %3 is not a free page index").arg(label).arg(n).arg(page));
         used[page] = true;
     }
     return true;
 }
 
+// Page arrays that come as option texts 15..17 obey the same rule.
+bool checkAssignmentTexts(JsonReader& in, const QJsonObject& o, const QStringList& options,
+                          int pages)
+{
+    for (int kind = CLedProject::TLampPage; kind <= CLedProject::FKeyPage && in.ok(); ++kind) {
+        if (o.contains(key(kAssignmentKeys[kind])))
+            continue;
+        CLedAssignmentArray array;
+        array.fromText(options.at(CLedPanelOptions::TLampPageText + kind));
+        const QString label = QStringLiteral("\"panelOptions\"[%1] (%2)")
+                                  .arg(CLedPanelOptions::TLampPageText + kind)
+                                  .arg(key(kAssignmentKeys[kind]));
+        checkPageArray(in, label, array.items(), pages);
+    }
+    return in.ok();
+}
+
 bool readAssignments(JsonReader& in, const QJsonObject& o, QStringList& options, int pages)
 {
+    if (!checkAssignmentTexts(in, o, options, pages))
+        return false;
     for (int kind = 0; kind < CLedProject::kAssignmentKinds && in.ok(); ++kind) {
         const char* name = kAssignmentKeys[kind];
         if (!o.contains(key(name)))
@@ -206,7 +268,8 @@ bool readAssignments(JsonReader& in, const QJsonObject& o, QStringList& options,
         QVector<qint32> items;
         if (!in.readIntArray(o, name, CLedAssignmentArray::kSize, items))
             return false;
-        if (kind <= CLedProject::FKeyPage && !checkPageArray(in, name, items, pages))
+        if (kind <= CLedProject::FKeyPage &&
+            !checkPageArray(in, QLatin1Char('"') + key(name) + QLatin1Char('"'), items, pages))
             return false;
         QString text;
         for (qint32 item : items)
@@ -217,6 +280,16 @@ bool readAssignments(JsonReader& in, const QJsonObject& o, QStringList& options,
 }
 
 } // namespace
+
+QJsonObject registerToJson(const CLedRegister& reg)
+{
+    return registerJson(reg);
+}
+
+QJsonObject pageToJson(const CLedPage& page)
+{
+    return pageJson(page);
+}
 
 QJsonObject linkToJson(const CLedLinkSettings& link)
 {
@@ -269,25 +342,94 @@ QJsonObject toJson(const CLedProject& p)
     return o;
 }
 
+namespace {
+
+QStringList projectKeys()
+{
+    QStringList keys{QStringLiteral("currentPage"),
+                     QStringLiteral("modelName"),
+                     QStringLiteral("link"),
+                     QStringLiteral("portName"),
+                     QStringLiteral("screenSaverBrightness"),
+                     QStringLiteral("pages"),
+                     QStringLiteral("panelOptions"),
+                     QStringLiteral("spareLists"),
+                     QStringLiteral("extraRegisters")};
+    for (const char* name : kInformational)
+        keys.append(key(name));
+    for (const NamedUnsigned& field : kUnsigned)
+        keys.append(key(field.key));
+    for (const NamedFlag& field : kFlags)
+        keys.append(key(field.key));
+    for (const NamedRegister& field : kSpecialRegisters)
+        keys.append(key(field.key));
+    for (const char* name : kAssignmentKeys)
+        keys.append(key(name));
+    return keys;
+}
+
+void readPortName(JsonReader& in, const QJsonObject& o, QString& portName)
+{
+    in.readText(o, "portName", portName);
+    if (in.ok() && ComPortNames::parseComName(portName.toStdString()) < 1)
+        in.fail(
+            QStringLiteral("\"portName\" \"%1\" is not a port name such as COM1").arg(portName));
+}
+
+void readExtraRegisters(JsonReader& in, const QJsonObject& o, CLedProject& p)
+{
+    if (!o.contains(QStringLiteral("extraRegisters")))
+        return;
+    const QJsonArray extra = in.array(o, "extraRegisters");
+    if (extra.size() > CLedProject::kExtraRegisterCount) {
+        in.fail(QStringLiteral("\"extraRegisters\" holds %1 registers; a project has %2")
+                    .arg(extra.size())
+                    .arg(CLedProject::kExtraRegisterCount));
+        return;
+    }
+    for (int i = 0; i < extra.size() && in.ok(); ++i) {
+        const QJsonObject item = in.element(extra, "extraRegisters", i);
+        in.enter(QStringLiteral("extraRegisters[%1]").arg(i));
+        readRegister(in, item, p.extraRegisters[std::size_t(i)]);
+        in.leave();
+    }
+}
+
+void readSpareLists(JsonReader& in, const QJsonObject& o, CLedProject& p)
+{
+    if (!o.contains(QStringLiteral("spareLists")))
+        return;
+    const QJsonArray spare = in.array(o, "spareLists");
+    if (spare.size() > CLedProject::kSpareListCount) {
+        in.fail(QStringLiteral("\"spareLists\" holds %1 lists; a project has %2")
+                    .arg(spare.size())
+                    .arg(CLedProject::kSpareListCount));
+        return;
+    }
+    for (int i = 0; i < spare.size() && in.ok(); ++i)
+        p.spareLists[std::size_t(i)] = in.stringList(spare.at(i), "spareLists");
+}
+
+} // namespace
+
 bool fromJson(const QJsonObject& o, CLedProject& p, QString* error)
 {
     JsonReader in;
-    in.readSigned(o, "currentPage", p.currentPage);
+    in.checkKeys(o, projectKeys());
     in.readText(o, "modelName", p.modelName);
     readObject(in, o, "link", [&](const QJsonObject& link) { readLink(in, link, p.link); });
-    in.readText(o, "portName", p.portName);
-    in.readSigned(o, "screenSaverBrightness", p.screenSaverBrightness);
+    readPortName(in, o, p.portName);
+    in.readSigned(o, "screenSaverBrightness", p.screenSaverBrightness, 1, 8);
     for (const NamedUnsigned& field : kUnsigned)
-        in.readUnsigned(o, field.key, p.*field.member);
+        in.readUnsigned(o, field.key, p.*field.member, 0, field.max);
     for (const NamedFlag& field : kFlags)
         in.readBool(o, field.key, p.*field.member);
     for (const NamedRegister& field : kSpecialRegisters) {
         readObject(in, o, field.key,
                    [&](const QJsonObject& reg) { readRegister(in, reg, p.*field.member); });
     }
-    if (in.ok() && p.password >= 10000)
-        in.fail(QStringLiteral("\"password\" must be below 10000"));
     readPages(in, o, p);
+    in.readSigned(o, "currentPage", p.currentPage, -1, p.pageCount() - 1);
 
     QStringList options = p.options().texts();
     in.readTextList(o, "panelOptions", options);
@@ -295,21 +437,8 @@ bool fromJson(const QJsonObject& o, CLedProject& p, QString* error)
         options.append(QString());
     readAssignments(in, o, options, p.pageCount());
     p.replaceOptions(options);
-
-    if (o.contains(QStringLiteral("spareLists"))) {
-        const QJsonArray spare = in.array(o, "spareLists");
-        for (int i = 0; i < CLedProject::kSpareListCount && i < spare.size(); ++i)
-            p.spareLists[std::size_t(i)] = in.stringList(spare.at(i), "spareLists");
-    }
-    if (o.contains(QStringLiteral("extraRegisters"))) {
-        const QJsonArray extra = in.array(o, "extraRegisters");
-        for (int i = 0; i < CLedProject::kExtraRegisterCount && i < extra.size(); ++i) {
-            const QJsonObject item = in.element(extra, "extraRegisters", i);
-            in.enter(QStringLiteral("extraRegisters[%1]").arg(i));
-            readRegister(in, item, p.extraRegisters[std::size_t(i)]);
-            in.leave();
-        }
-    }
+    readSpareLists(in, o, p);
+    readExtraRegisters(in, o, p);
     if (!in.ok() && error)
         *error = in.error();
     return in.ok();

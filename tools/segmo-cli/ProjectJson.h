@@ -5,11 +5,16 @@
 
 class CLedProject;
 struct CLedLinkSettings;
+struct CLedPage;
+struct CLedRegister;
 
 // The whole project as JSON, every field under its own name; and back.
 namespace ProjectJson {
 
 QJsonObject toJson(const CLedProject& project);
+
+QJsonObject registerToJson(const CLedRegister& reg);
+QJsonObject pageToJson(const CLedPage& page);
 
 // The link settings record, as the project and the catalogue's defaults show it.
 QJsonObject linkToJson(const CLedLinkSettings& link);

@@ -1,0 +1,93 @@
+#include "tools/segmo-cli/NewProject.h"
+
+#include "plc/CPlcManager.h"
+#include "project/CLedManager.h"
+#include "project/CLedProject.h"
+#include "tools/segmo-cli/CliSupport.h"
+
+#include <QStringList>
+
+namespace NewProject {
+
+namespace {
+
+bool loadDataFiles(QString* error)
+{
+    if (CLedManager::instance().count() == 0 &&
+        !CLedManager::instance().load(Cli::besideProgram(QStringLiteral("Model.ini")))) {
+        *error = QStringLiteral("the panel model list Model.ini beside the program is missing");
+        return false;
+    }
+    CPlcManager& catalog = CPlcManager::instance();
+    if (catalog.vendorCount() == 0 &&
+        !catalog.load(Cli::besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile)))) {
+        *error = QStringLiteral("cannot load the PLC catalogue %1")
+                     .arg(QString::fromLatin1(CPlcManager::kDefaultFile));
+        return false;
+    }
+    return true;
+}
+
+QString modelNames()
+{
+    QStringList names;
+    const CLedManager& panels = CLedManager::instance();
+    for (int i = 0; i < panels.count(); ++i)
+        names.append(panels.model(i)->name);
+    return names.join(QStringLiteral(", "));
+}
+
+// "vendor 0 Mitsubishi: 0 FX1S/FX1N/FX2N, 1 FX3U/FX3G/FX3S" a line each.
+QString plcChoices()
+{
+    QStringList lines;
+    const CPlcManager& catalog = CPlcManager::instance();
+    for (int v = 0; v < catalog.vendorCount(); ++v) {
+        const CPlcVendor* vendor = catalog.vendorAt(v);
+        QStringList models;
+        for (int m = 0; m < vendor->modelCount(); ++m)
+            models.append(QStringLiteral("%1 %2")
+                              .arg(vendor->modelAt(m)->id())
+                              .arg(vendor->modelAt(m)->nameFor(1)));
+        lines.append(QStringLiteral("  --vendor %1 (%2): --plc %3")
+                         .arg(vendor->id())
+                         .arg(vendor->nameFor(1), models.join(QStringLiteral(", "))));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+bool checkModelAndPlc(const QString& model, quint32 vendor, quint32 plc, QString* error)
+{
+    if (!loadDataFiles(error))
+        return false;
+    if (CLedManager::instance().indexOf(model) < 0) {
+        *error = QStringLiteral("unknown panel model \"%1\"; Model.ini lists: %2")
+                     .arg(model, modelNames());
+        return false;
+    }
+    if (!CPlcManager::instance().findModel(vendor, plc)) {
+        *error = QStringLiteral("the catalogue has no PLC model %1 of vendor %2; it holds:\n%3")
+                     .arg(plc)
+                     .arg(vendor)
+                     .arg(plcChoices());
+        return false;
+    }
+    return true;
+}
+
+bool make(const Request& request, CLedProject& project, QString* error)
+{
+    if (!checkModelAndPlc(request.model, request.vendor, request.plc, error))
+        return false;
+    const int modelIndex = CLedManager::instance().indexOf(request.model);
+    project = CLedProject(request.model, quint32(modelIndex), request.vendor, request.plc);
+    project.link = CPlcManager::instance().findModel(request.vendor, request.plc)->linkDefaults();
+    for (quint32 i = 0; i < request.pages; ++i)
+        project.addPage();
+    project.setCurrentPage(0);
+    return true;
+}
+
+} // namespace NewProject

@@ -34,6 +34,7 @@ test: test-plain test-asan
 bench: build
 	$(BUILD_DIR)/bin/download-bench
 	$(BUILD_DIR)/bin/startup-bench
+	$(BUILD_DIR)/bin/hostile-files-bench
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -125,9 +125,10 @@ void appendDynamicTextRows(QByteArray& out, const CLedProject& p, quint32 rows)
     // Rows beyond the panel's capacity cannot be downloaded anyway; stopping
     // there keeps a corrupt row count from exhausting memory, and the image
     // stays too large, so the capacity check still refuses it.
+    const CLedPanelOptions::Rows table(p.options());
     for (quint32 j = 0; j < rows && out.size() < kImageCapacity; ++j) {
-        appendU16(out, quint32(p.rowValue(int(j))));
-        out += p.rowText(int(j)).toLatin1();
+        appendU16(out, quint32(table.value(int(j))));
+        out += table.text(int(j)).toLatin1();
         out.append('\0');
     }
 }

@@ -226,21 +226,24 @@ void CLedPanelOptions::setNavLampsEnabled(bool enabled)
     setFlag(NavLampsOff, !enabled);
 }
 
-qint32 CLedPanelOptions::rowValue(int j) const
+CLedPanelOptions::Rows::Rows(const CLedPanelOptions& options)
 {
-    const QString values = dynTextValues();
-    if (values.isEmpty() || j < 0)
-        return j + 1;
-    // Parts missing after the stored ones read as the row's own number.
-    const QStringList parts = values.split(QLatin1Char('|'));
-    return j < parts.size() ? parts.at(j).toInt() : j + 1;
+    // An empty text has no parts: every row takes its default then.
+    const QString values = options.dynTextValues();
+    if (!values.isEmpty())
+        m_values = values.split(QLatin1Char('|'));
+    const QString contents = options.dynTextContents();
+    if (!contents.isEmpty())
+        m_contents = contents.split(QLatin1Char('|'));
 }
 
-QString CLedPanelOptions::rowText(int j) const
+qint32 CLedPanelOptions::Rows::value(int j) const
 {
-    const QString contents = dynTextContents();
-    if (contents.isEmpty() || j < 0)
-        return QStringLiteral("-");
-    const QStringList parts = contents.split(QLatin1Char('|'));
-    return j < parts.size() ? parts.at(j) : QStringLiteral("-");
+    // Parts missing after the stored ones read as the row's own number.
+    return j >= 0 && j < m_values.size() ? m_values.at(j).toInt() : j + 1;
+}
+
+QString CLedPanelOptions::Rows::text(int j) const
+{
+    return j >= 0 && j < m_contents.size() ? m_contents.at(j) : QStringLiteral("-");
 }

@@ -77,9 +77,23 @@ public:
     quint32 navLampsOff();
     void setNavLampsEnabled(bool enabled);
 
+    // The dynamic text rows with their texts split once, so that reading
+    // every row of a long option text costs one pass, not one per row.
+    class Rows
+    {
+    public:
+        explicit Rows(const CLedPanelOptions& options);
+        qint32 value(int j) const;
+        QString text(int j) const;
+
+    private:
+        QStringList m_values;
+        QStringList m_contents;
+    };
+
     // Dynamic text row j: the value and the text the panel shows for it.
-    qint32 rowValue(int j) const;
-    QString rowText(int j) const;
+    qint32 rowValue(int j) const { return Rows(*this).value(j); }
+    QString rowText(int j) const { return Rows(*this).text(j); }
 
 private:
     quint32 readUnsigned(Option option) const;

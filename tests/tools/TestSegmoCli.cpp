@@ -302,7 +302,9 @@ void TestSegmoCli::catalog()
              3);
     const QJsonObject type = model.value(QStringLiteral("bitTypes")).toArray().at(0).toObject();
     QCOMPARE(type.value(QStringLiteral("name")).toString(), QStringLiteral("X"));
-    QCOMPARE(type.size(), 15);
+    QCOMPARE(type.size(), 20);
+    QCOMPARE(type.value(QStringLiteral("addrTypeName")).toString(), QStringLiteral("AT_BIT"));
+    QCOMPARE(type.value(QStringLiteral("addrType")).toInt(), 1);
 
     const Run missing = run({QStringLiteral("catalog"), QStringLiteral("missing.dll")});
     QCOMPARE(missing.exitCode, 2);

@@ -4,14 +4,43 @@
 #include "tools/segmo-cli/ProjectJson.h"
 
 #include <QJsonObject>
+#include <initializer_list>
+#include <utility>
 
 namespace CatalogJson {
 
 namespace {
 
+// The enumerator's name as the catalogue file writes it; "" for 0 (no match).
+QString enumName(int value, std::initializer_list<std::pair<int, const char*>> names)
+{
+    for (const auto& [number, name] : names) {
+        if (number == value)
+            return QString::fromLatin1(name);
+    }
+    return QString();
+}
+
+QString valueTypeName(ValueType type)
+{
+    return enumName(type, {{VT_DEC, "VT_DEC"}, {VT_OCT, "VT_OCT"}, {VT_HEX, "VT_HEX"}});
+}
+
 QJsonObject addrTypeJson(const CPlcAddrType& t)
 {
     return {{QStringLiteral("asmType"), t.asmType()},
+            {QStringLiteral("addrTypeName"),
+             enumName(t.addrType(), {{AT_BIT, "AT_BIT"}, {AT_WORD, "AT_WORD"},
+                                     {AT_BITWORD, "AT_BITWORD"}})},
+            {QStringLiteral("memTypeName"),
+             enumName(t.memType(), {{MT_READ, "MT_READ"}, {MT_WRITE, "MT_WRITE"},
+                                    {MT_ALL, "MT_ALL"}})},
+            {QStringLiteral("explainName"),
+             enumName(t.explain(), {{AE_DEC, "AE_DEC"}, {AE_OCT, "AE_OCT"}, {AE_HEX, "AE_HEX"},
+                                    {AE_DEC_DEC, "AE_DEC_DEC"}, {AE_DEC_OCT, "AE_DEC_OCT"},
+                                    {AE_DECT_HEX, "AE_DECT_HEX"}})},
+            {QStringLiteral("vtMainName"), valueTypeName(t.vtMain())},
+            {QStringLiteral("vtSubName"), valueTypeName(t.vtSub())},
             {QStringLiteral("name"), t.name()},
             {QStringLiteral("notes"), QJsonArray::fromStringList(t.notes())},
             {QStringLiteral("addrType"), int(t.addrType())},
@@ -44,6 +73,7 @@ QJsonObject modelJson(const CPlcModel& m)
             {QStringLiteral("pictures"), QJsonArray::fromStringList(m.pictures())},
             {QStringLiteral("hasStation"), m.hasStation()},
             {QStringLiteral("stationValueType"), int(m.stationValueType())},
+            {QStringLiteral("stationValueTypeName"), valueTypeName(m.stationValueType())},
             {QStringLiteral("minStation"), double(m.minStation())},
             {QStringLiteral("maxStation"), double(m.maxStation())},
             {QStringLiteral("linkDefaults"), ProjectJson::linkToJson(m.linkDefaults())},

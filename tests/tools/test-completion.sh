@@ -1,0 +1,44 @@
+#!/bin/bash
+# Completes segmo-cli command lines through the completion script and checks
+# the offered words.
+set -u
+script=$1
+cd "$(mktemp -d)" || exit 1
+touch a.kavio b.hex notes.txt
+# shellcheck source=/dev/null
+source "$script"
+failures=0
+
+complete_line() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _segmo_cli
+    ((${#COMPREPLY[@]} == 0)) && return
+    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+}
+
+expect() {
+    local expected=$1
+    shift
+    local got
+    got=$(complete_line "$@")
+    if [[ $got != "$expected" ]]; then
+        echo "FAIL: '$*' offered '$got', expected '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "compile " segmo-cli com
+expect "decode download " segmo-cli d
+expect "--version " segmo-cli --v
+expect "--help --json --output " segmo-cli compile --
+expect "a.kavio " segmo-cli compile ""
+expect "b.hex " segmo-cli decode ""
+expect "COM1 COM10 COM11 COM12 COM13 COM14 COM15 COM16 COM17 COM18 COM19 " segmo-cli download a.kavio --port COM1
+expect "import info " segmo-cli help i
+expect "" segmo-cli ports ""
+if ((failures > 0)); then
+    exit 1
+fi
+echo "completion: all cases pass"

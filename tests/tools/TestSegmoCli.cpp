@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -29,7 +33,21 @@ private slots:
     void init();
     void help_data();
     void help();
+    void version();
     void newCreatesLikeFileNew();
+    void newListsTheChoices_data();
+    void newListsTheChoices();
+    void outputsThatMustNotBeReplaced_data();
+    void outputsThatMustNotBeReplaced();
+    void standardStreamsAndPipes();
+    void compileIntoAFifo();
+    void compileJsonSummary();
+    void decode();
+    void roundTripOfANewProject();
+    void importStartsFromANewProject();
+    void saveInAFolderWeCannotWrite();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void newRefuses_data();
     void newRefuses();
     void compile();
@@ -46,7 +64,10 @@ private slots:
     void portsListsThePortFolder();
 
 private:
-    Run run(const QStringList& arguments);
+    Run run(const QStringList& arguments, const QByteArray& input = QByteArray(),
+            const QString& outputFile = QString());
+    // A project made by `new` and its bytes.
+    QByteArray newProject(const QString& name);
     QJsonObject info(const QString& project);
     QString path(const QString& name) const { return m_dir->filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes);
@@ -60,11 +81,16 @@ void TestSegmoCli::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestSegmoCli::run(const QStringList& arguments)
+Run TestSegmoCli::run(const QStringList& arguments, const QByteArray& input,
+                      const QString& outputFile)
 {
     QProcess process;
     process.setWorkingDirectory(m_dir->path());
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(kCli, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run result;
     if (!process.waitForFinished(30000))
         return result;
@@ -82,6 +108,14 @@ QJsonObject TestSegmoCli::info(const QString& project)
     return QJsonDocument::fromJson(result.out).object();
 }
 
+QByteArray TestSegmoCli::newProject(const QString& name)
+{
+    if (run({QStringLiteral("new"), name}).exitCode != 0)
+        return QByteArray();
+    QFile file(path(name + QStringLiteral(".kavio")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void TestSegmoCli::writeFile(const QString& name, const QByteArray& bytes)
 {
     QFile file(path(name));
@@ -92,7 +126,7 @@ void TestSegmoCli::writeFile(const QString& name, const QByteArray& bytes)
 void TestSegmoCli::help_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"new", "compile", "info", "import", "catalog"})
+    for (const char* command : {"new", "compile", "info", "import", "catalog", "decode"})
         QTest::newRow(command) << QString::fromLatin1(command);
 }
 
@@ -103,6 +137,19 @@ void TestSegmoCli::help()
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out.startsWith("Usage: segmo-cli " + command.toLatin1()));
     QVERIFY(result.out.contains("Exit codes"));
+    const Run viaHelp = run({QStringLiteral("help"), command});
+    QCOMPARE(viaHelp.exitCode, 0);
+    QCOMPARE(viaHelp.out, result.out);
+}
+
+void TestSegmoCli::version()
+{
+    const Run result = run({QStringLiteral("--version")});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^segmo-cli \\d+\\.\\d+\\.\\d+\n$"))
+                 .match(QString::fromUtf8(result.out))
+                 .hasMatch(),
+             result.out.constData());
 }
 
 void TestSegmoCli::newCreatesLikeFileNew()
@@ -145,6 +192,302 @@ void TestSegmoCli::newCreatesLikeFileNew()
              10);
     QCOMPARE(project.value(QStringLiteral("filePath")).toString(),
              path(QStringLiteral("line1.kavio")));
+}
+
+void TestSegmoCli::newListsTheChoices_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("model") << QStringList{"p", "--model", "NOPE"} << "Model.ini lists: DX-PANEL-9A";
+    QTest::newRow("vendor") << QStringList{"p", "--vendor", "99"} << "--vendor 0 (";
+    QTest::newRow("PLC") << QStringList{"p", "--plc", "99"} << "--vendor 1 (";
+}
+
+void TestSegmoCli::newListsTheChoices()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, listed);
+    const Run result = run(QStringList{QStringLiteral("new")} + arguments);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(listed), qPrintable(result.err));
+}
+
+void TestSegmoCli::outputsThatMustNotBeReplaced_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("-o the project") << QStringList{"compile", "p.kavio", "-o", "p.kavio"}
+                                    << QString() << "is the project itself";
+    QTest::newRow("-o a link to the project") << QStringList{"compile", "p.kavio", "-o", "link.hex"}
+                                              << QString() << "is the project itself";
+    QTest::newRow("-o /dev/full") << QStringList{"compile", "p.kavio", "-o", "/dev/full"}
+                                  << QString() << "/dev/full";
+    QTest::newRow("info > /dev/full") << QStringList{"info", "p.kavio"} << "/dev/full"
+                                      << "standard output";
+    QTest::newRow("catalog > /dev/full") << QStringList{"catalog"} << "/dev/full"
+                                         << "standard output";
+    QTest::newRow("compile -o - > /dev/full")
+        << QStringList{"compile", "p.kavio", "-o", "-"} << "/dev/full"
+        << "standard output";
+}
+
+// Every failed write is exit code 4; the project and devices stay what they were.
+void TestSegmoCli::outputsThatMustNotBeReplaced()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, message);
+    const QByteArray project = newProject(QStringLiteral("p"));
+    QVERIFY(!project.isEmpty());
+    QVERIFY(QFile::link(path(QStringLiteral("p.kavio")), path(QStringLiteral("link.hex"))));
+    const Run result = run(arguments, QByteArray(), standardOutput);
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QFile kept(path(QStringLiteral("p.kavio")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), project);
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat("/dev/full", &info), 0);
+    QVERIFY(S_ISCHR(info.st_mode));
+}
+
+void TestSegmoCli::standardStreamsAndPipes()
+{
+    const QByteArray project = newProject(QStringLiteral("p"));
+    const Run fromFile = run({QStringLiteral("info"), QStringLiteral("p.kavio")});
+    QCOMPARE(fromFile.exitCode, 0);
+    // A pipe has no size to trust; both names of standard input read it whole.
+    for (const QString& name : {QStringLiteral("-"), QStringLiteral("/dev/stdin")}) {
+        const Run piped = run({QStringLiteral("info"), name}, project);
+        QCOMPARE(piped.exitCode, 0);
+        QJsonObject a = QJsonDocument::fromJson(piped.out).object();
+        QJsonObject b = QJsonDocument::fromJson(fromFile.out).object();
+        a.remove(QStringLiteral("filePath"));
+        b.remove(QStringLiteral("filePath"));
+        QCOMPARE(a, b);
+    }
+    const Run image = run(
+        {QStringLiteral("compile"), QStringLiteral("-"), QStringLiteral("-o"), QStringLiteral("-")},
+        project);
+    QCOMPARE(image.exitCode, 0);
+    QCOMPARE(image.out.size(), 242);
+    QCOMPARE(quint8(image.out.at(0)), quint8(0x08));
+    const Run imported =
+        run({QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("q")}, fromFile.out);
+    QCOMPARE(imported.exitCode, 0);
+    QVERIFY(QFile::exists(path(QStringLiteral("q.kavio"))));
+}
+
+void TestSegmoCli::compileIntoAFifo()
+{
+    newProject(QStringLiteral("p"));
+    const QString fifo = path(QStringLiteral("panel.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile in(fifo);
+        if (in.open(QIODevice::ReadOnly))
+            received = in.readAll();
+    });
+    const Run result =
+        run({QStringLiteral("compile"), QStringLiteral("p.kavio"), QStringLiteral("-o"), fifo});
+    reader.join();
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(received.size(), 242);
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+void TestSegmoCli::compileJsonSummary()
+{
+    const Run result =
+        run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio"),
+             QStringLiteral("-o"), QStringLiteral("demo.hex"), QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.count('\n'), 1);
+    const QJsonObject summary = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(summary.value(QStringLiteral("pages")).toInt(), 5);
+    QCOMPARE(summary.value(QStringLiteral("bytes")).toInt(), 397);
+    QCOMPARE(summary.value(QStringLiteral("model")).toString(), QStringLiteral("DX-PANEL-9A"));
+    QVERIFY(
+        summary.value(QStringLiteral("plc")).toString().startsWith(QLatin1String("Mitsubishi")));
+    QVERIFY(QRegularExpression(QStringLiteral("^0x[0-9A-F]{4}$"))
+                .match(summary.value(QStringLiteral("crc")).toString())
+                .hasMatch());
+    QCOMPARE(run({QStringLiteral("compile"), QStringLiteral("x"), QStringLiteral("--json"),
+                  QStringLiteral("-o"), QStringLiteral("-")})
+                 .exitCode,
+             1);
+}
+
+void TestSegmoCli::decode()
+{
+    QCOMPARE(run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio"),
+                  QStringLiteral("-o"), QStringLiteral("demo.hex")})
+                 .exitCode,
+             0);
+    const Run result = run({QStringLiteral("decode"), QStringLiteral("demo.hex")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject image = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(image.value(QStringLiteral("bytes")).toInt(), 397);
+    const QJsonArray pages = image.value(QStringLiteral("pages")).toArray();
+    QCOMPARE(pages.size(), 5);
+    QCOMPARE(pages.at(2).toObject().value(QStringLiteral("paramText")).toString(),
+             QStringLiteral("H1"));
+    const QJsonObject checksum = image.value(QStringLiteral("checksum")).toObject();
+    QCOMPARE(checksum.value(QStringLiteral("stored")), checksum.value(QStringLiteral("computed")));
+    QCOMPARE(image.value(QStringLiteral("keys"))
+                 .toObject()
+                 .value(QStringLiteral("fKeyPage"))
+                 .toArray()
+                 .at(3)
+                 .toInt(),
+             4);
+
+    writeFile(QStringLiteral("broken.hex"), "not an image at all");
+    const Run broken = run({QStringLiteral("decode"), QStringLiteral("broken.hex")});
+    QCOMPARE(broken.exitCode, 2);
+    QVERIFY2(broken.err.contains(QLatin1String("not a panel image")), qPrintable(broken.err));
+}
+
+// A project made by new had empty lamp and key texts that import turned into
+// "-1|-1|...": the round trip changed the project.
+void TestSegmoCli::roundTripOfANewProject()
+{
+    QVERIFY(!newProject(QStringLiteral("a")).isEmpty());
+    QJsonObject first = info(path(QStringLiteral("a.kavio")));
+    QVERIFY(!first.isEmpty());
+    writeFile(QStringLiteral("a.json"), QJsonDocument(first).toJson());
+    QCOMPARE(
+        run({QStringLiteral("import"), QStringLiteral("a.json"), QStringLiteral("b")}).exitCode, 0);
+    QJsonObject second = info(path(QStringLiteral("b.kavio")));
+    first.remove(QStringLiteral("filePath"));
+    second.remove(QStringLiteral("filePath"));
+    QCOMPARE(second, first);
+}
+
+void TestSegmoCli::importStartsFromANewProject()
+{
+    writeFile(QStringLiteral("empty.json"), "{}");
+    QCOMPARE(
+        run({QStringLiteral("import"), QStringLiteral("empty.json"), QStringLiteral("e")}).exitCode,
+        0);
+    QVERIFY(!newProject(QStringLiteral("n")).isEmpty());
+    QJsonObject imported = info(path(QStringLiteral("e.kavio")));
+    QJsonObject made = info(path(QStringLiteral("n.kavio")));
+    imported.remove(QStringLiteral("filePath"));
+    made.remove(QStringLiteral("filePath"));
+    QCOMPARE(imported, made);
+
+    writeFile(QStringLiteral("labels.json"), R"({"pages": [{"paramText": "ab"}, {}]})");
+    QCOMPARE(run({QStringLiteral("import"), QStringLiteral("labels.json"), QStringLiteral("l")})
+                 .exitCode,
+             0);
+    const QJsonArray pages =
+        info(path(QStringLiteral("l.kavio"))).value(QStringLiteral("pages")).toArray();
+    QCOMPARE(pages.at(0).toObject().value(QStringLiteral("paramText")).toString(),
+             QStringLiteral("AB"));
+    QCOMPARE(pages.at(1).toObject().value(QStringLiteral("paramText")).toString(),
+             QStringLiteral("01"));
+}
+
+// A user may write a project in a folder where they cannot create files.
+// Saving overwrites it in place: owner and mode stay.
+void TestSegmoCli::saveInAFolderWeCannotWrite()
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
+        QSKIP("needs root and runuser to run a step as nobody");
+    QTemporaryDir shared(QStringLiteral("/tmp/segmo-readonly-XXXXXX"));
+    QVERIFY(shared.isValid());
+    QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                             QFile::ExeGroup);
+    const QString project = shared.filePath(QStringLiteral("p.kavio"));
+    const QString json = shared.filePath(QStringLiteral("p.json"));
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/demo.kavio"), project));
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/demo.json"), json));
+    for (const QString& file : {project, json})
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                        QFile::ReadGroup | QFile::WriteOther);
+    QVERIFY(::chown(QFile::encodeName(project).constData(), 65534, 65534) == 0);
+    QByteArray demo = QJsonDocument::fromJson([&] {
+                          QFile f(json);
+                          f.open(QIODevice::ReadOnly);
+                          return f.readAll();
+                      }())
+                          .toJson();
+    demo.replace("\"password\": 2468", "\"password\": 1357");
+    writeFile(QStringLiteral("changed.json"), demo);
+    QFile::remove(json);
+    QVERIFY(QFile::copy(path(QStringLiteral("changed.json")), json));
+    QFile::setPermissions(json, QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup);
+
+    QProcess process;
+    process.start(QStringLiteral("runuser"),
+                  {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), kCli,
+                   QStringLiteral("import"), QStringLiteral("--force"), json, project});
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QCOMPARE(info(project).value(QStringLiteral("password")).toInt(), 1357);
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(project).constData(), &st), 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+    QCOMPARE(int(st.st_mode & 0777), 0646);
+}
+
+void TestSegmoCli::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("import --force")
+        << QStringList{"import", "--force", "DEMO_JSON", "TARGET"} << "p.kavio";
+    QTest::newRow("new --force") << QStringList{"new", "--force", "--pages", "100", "TARGET"}
+                                 << "p.kavio";
+    QTest::newRow("compile -o") << QStringList{"compile", "DEMO", "-o", "TARGET"} << "image.hex";
+}
+
+void TestSegmoCli::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, target);
+    if (::geteuid() != 0)
+        QSKIP("mounting a tiny tmpfs needs root");
+    const QString disk = path(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("this machine does not let us mount a tmpfs");
+    const QString file = disk + QLatin1Char('/') + target;
+    const QByteArray old(2700, 'o');
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(old), qint64(old.size()));
+        out.close();
+        QFile filler(disk + QStringLiteral("/filler"));
+        filler.open(QIODevice::WriteOnly);
+        while (filler.write(QByteArray(512, 'f')) == 512 && filler.flush()) {
+        }
+    }
+    arguments.replaceInStrings(QStringLiteral("DEMO_JSON"),
+                               kExamples + QStringLiteral("/demo.json"));
+    arguments.replaceInStrings(QStringLiteral("DEMO"), kExamples + QStringLiteral("/demo.kavio"));
+    arguments.replaceInStrings(QStringLiteral("TARGET"), file);
+    const Run result = run(arguments);
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray now = kept.readAll();
+    kept.close();
+    ::umount(QFile::encodeName(disk).constData());
+    QCOMPARE(result.exitCode, 4);
+    QCOMPARE(now, old);
 }
 
 void TestSegmoCli::newRefuses_data()
@@ -260,7 +603,8 @@ void TestSegmoCli::importRefuses_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
     QTest::newRow("not JSON") << QByteArray("{pages") << "bad.json is not JSON: ";
-    QTest::newRow("password") << QByteArray(R"({"password": 10000})") << "\"password\" must be an integer from 0 to 9999";
+    QTest::newRow("password") << QByteArray(R"({"password": 10000})")
+                              << "\"password\" must be an integer from 0 to 9999";
     QTest::newRow("text for a number") << QByteArray(R"({"pages": [{"totalDigits": "4"}]})")
                                        << "\"pages[0].totalDigits\" must be an integer";
     QTest::newRow("negative unsigned")
@@ -272,6 +616,35 @@ void TestSegmoCli::importRefuses_data()
         << QByteArray(R"({"pages": [{}], "tLampPage": [-1,0,0,-1,-1,-1,-1,-1,-1,-1,-1]})")
         << "\"tLampPage\"[2] = 0";
     QTest::newRow("short array") << QByteArray(R"({"tLampFlicker": [1, 2]})") << "11 integers";
+    QTest::newRow("unknown key") << QByteArray(R"({"passwrod": 1234})")
+                                 << "\"passwrod\" is not a key";
+    QTest::newRow("unknown page key")
+        << QByteArray(R"({"pages": [{"digits": 4}]})") << "\"pages[0].digits\" is not a key";
+    QTest::newRow("33 extra registers")
+        << "{\"extraRegisters\": [" + QByteArray("{},").repeated(32) + "{}]}"
+        << "\"extraRegisters\" holds 33";
+    QTest::newRow("option text names missing pages")
+        << QByteArray(R"({"panelOptions": ["0", "", "4", "1", "1", "0", "", "", "1", "1", "0",
+                          "1", "1", "5", "-", "", "", "-1|57|57|-5|", "", "", ""]})")
+        << "\"panelOptions\"[17] (fKeyPage)[1] = 57";
+    QTest::newRow("port beyond any number")
+        << QByteArray(R"({"portName": "COM4294967295"})") << "\"portName\"";
+    QTest::newRow("seven digits") << QByteArray(R"({"pages": [{"totalDigits": 7}]})")
+                                  << "\"pages[0].totalDigits\" must be an integer from 1 to 6";
+    QTest::newRow("decimals not below digits")
+        << QByteArray(R"({"pages": [{"totalDigits": 3, "decimals": 3}]})")
+        << "\"pages[0].decimals\" must be an integer from 0 to 2";
+    QTest::newRow("label the panel cannot show")
+        << QByteArray(R"({"pages": [{"paramText": "XY"}]})") << "not a panel label";
+    QTest::newRow("unknown panel model")
+        << QByteArray(R"({"modelName": "NOPE"})") << "Model.ini lists";
+    QTest::newRow("unknown PLC") << QByteArray(R"({"plcVendorIndex": 42})") << "no PLC model";
+    QTest::newRow("model index elsewhere")
+        << QByteArray(R"({"modelName": "DX-PANEL-9A", "modelIndex": 3})") << "\"modelIndex\" 3";
+    QTest::newRow("current page missing")
+        << QByteArray(R"({"currentPage": 5})") << "\"currentPage\"";
+    QTest::newRow("five spare lists")
+        << QByteArray(R"({"spareLists": [[], [], [], [], []]})") << "\"spareLists\" holds 5";
 }
 
 void TestSegmoCli::importRefuses()

@@ -403,6 +403,10 @@ void TestSegmoCli::saveInAFolderWeCannotWrite()
 {
     if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
         QSKIP("needs root and runuser to run a step as nobody");
+    if (QProcess::execute(QStringLiteral("runuser"),
+                          {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                           QStringLiteral("test"), QStringLiteral("-x"), kCli}) != 0)
+        QSKIP("nobody cannot reach segmo-cli in this build folder");
     QTemporaryDir shared(QStringLiteral("/tmp/segmo-readonly-XXXXXX"));
     QVERIFY(shared.isValid());
     QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |

@@ -141,6 +141,14 @@ bool downloadToFile(const QString& url, const QString& path, QString* error)
         file.cancelWriting();
         return false;
     }
+    // QSaveFile renames its file even when the last buffered bytes could not
+    // be written (a full disk): every byte is checked before the commit.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

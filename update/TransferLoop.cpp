@@ -47,6 +47,11 @@ TransferLoop::End TransferLoop::run()
     }
     if (!m_fileReady && !prepareFile()) // an empty body still makes an empty file
         return m_fileProblem;
+    // The last buffered bytes reach the disk only now; a full disk shows here.
+    if (!m_state->file.flush()) {
+        m_state->file.close();
+        return End::CannotCreate;
+    }
     m_state->file.close();
     m_reports.progress(100);
     return End::Completed;

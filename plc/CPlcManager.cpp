@@ -1,9 +1,9 @@
 #include "plc/CPlcManager.h"
 
 #include "plc/CatalogFileCheck.h"
+#include "project/InputFile.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 namespace {
 std::unique_ptr<CPlcManager>& storage()
@@ -28,11 +28,9 @@ void CPlcManager::release()
 bool CPlcManager::load(const QString& path)
 {
     m_vendors.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray xml;
+    if (InputFile::read(path, CatalogFileCheck::kMaxFileSize, xml) != InputFile::Read)
         return false;
-    // A pipe or device reports no size; reading one byte past the bound tells.
-    const QByteArray xml = file.read(CatalogFileCheck::kMaxFileSize + 1);
     QDomDocument document;
     if (!CatalogFileCheck::isSafe(xml) || !document.setContent(xml))
         return false;

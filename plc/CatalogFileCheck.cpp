@@ -6,8 +6,6 @@ namespace CatalogFileCheck {
 
 bool isSafe(const QByteArray& xml)
 {
-    if (xml.size() > kMaxFileSize)
-        return false;
     QXmlStreamReader reader(xml);
     int depth = 0;
     while (!reader.atEnd()) {

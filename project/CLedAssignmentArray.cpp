@@ -9,11 +9,14 @@ qint32 CLedAssignmentArray::at(int n, qint32 fallback) const
 
 QString CLedAssignmentArray::toText() const
 {
+    return textOf(m_items.size() >= kSize ? m_items.mid(0, kSize) : QVector<qint32>(kSize, -1));
+}
+
+QString CLedAssignmentArray::textOf(const QVector<qint32>& items)
+{
     QString text;
-    for (int i = 0; i < kSize; ++i) {
-        text += m_items.size() >= kSize ? QString::number(m_items.at(i)) : QStringLiteral("-1");
-        text += QLatin1Char('|');
-    }
+    for (qint32 item : items)
+        text += QString::number(item) + QLatin1Char('|');
     return text;
 }
 

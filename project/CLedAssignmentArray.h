@@ -20,6 +20,8 @@ public:
 
     // The text form "e0|e1|...|e10|" stored among the panel options.
     QString toText() const;
+    // The text form of any elements: each in decimal followed by "|".
+    static QString textOf(const QVector<qint32>& items);
     // Rebuilds the elements from a text form; see CLedAssignmentArray.cpp.
     void fromText(const QString& text);
 

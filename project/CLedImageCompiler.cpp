@@ -8,11 +8,6 @@ namespace CLedImageCompiler {
 
 namespace {
 
-constexpr char kTypeM = 0x4D;
-constexpr char kTypeD = 0x44;
-constexpr char kBootTextMark = 0x5A;
-constexpr int kScreenSaverTextBytes = 24;
-
 void appendU16(QByteArray& out, quint32 value)
 {
     out.append(char((value >> 8) & 0xFF));

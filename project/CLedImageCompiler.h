@@ -14,6 +14,12 @@ constexpr int kPageRecordSize = 32;
 constexpr int kParameterBlockFixedSize = 48;
 constexpr int kKeyBlockSize = 34;
 constexpr char kScramble = 0x59;
+// Register records name their type by one byte: "M", or "D" for any other type.
+constexpr char kTypeM = 0x4D;
+constexpr char kTypeD = 0x44;
+// The parameter block's boot text entry starts with "Z".
+constexpr char kBootTextMark = 0x5A;
+constexpr int kScreenSaverTextBytes = 24;
 
 // The image before scrambling. Reads options through their getters, whose
 // normalising write-backs are the only change made to the project.

@@ -9,9 +9,6 @@ namespace {
 
 using namespace CLedImageCompiler;
 
-constexpr int kScreenSaverTextBytes = 24;
-constexpr char kBootTextMark = 0x5A;
-
 // Reads big-endian numbers out of the unscrambled image.
 class ImageReader
 {
@@ -25,7 +22,7 @@ public:
     {
         CLedRegister r;
         r.station = u8(at);
-        r.type = u8(at + 1) == 0x4D ? QStringLiteral("M") : QStringLiteral("D");
+        r.type = u8(at + 1) == quint8(kTypeM) ? QStringLiteral("M") : QStringLiteral("D");
         r.address = u32(at + 2);
         r.reserved3 = u8(at + 6);
         r.reserved4 = u8(at + 7);
@@ -168,14 +165,6 @@ std::array<QVector<qint32>, CLedProject::kAssignmentKinds> readKeyBlock(const Im
     return arrays;
 }
 
-QString arrayText(const QVector<qint32>& items)
-{
-    QString text;
-    for (qint32 item : items)
-        text += QString::number(item) + QLatin1Char('|');
-    return text;
-}
-
 Result fail(QString* error, Result result, const QString& message)
 {
     if (error)
@@ -220,7 +209,8 @@ Result decode(const QByteArray& image, CLedDecodedImage& out, QString* error)
     out.keyBlock = readKeyBlock(in, keys);
     QStringList options = p.options().texts();
     for (int kind = 0; kind < CLedProject::kAssignmentKinds; ++kind)
-        options[CLedPanelOptions::TLampPageText + kind] = arrayText(out.keyBlock[kind]);
+        options[CLedPanelOptions::TLampPageText + kind] =
+            CLedAssignmentArray::textOf(out.keyBlock[kind]);
     p.replaceOptions(options);
     p.currentPage = pages > 0 ? 0 : -1;
     p.isOpen = true;

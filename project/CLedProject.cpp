@@ -37,11 +37,16 @@ const CLedPage* CLedProject::page(int i) const
     return isValidPage(i) ? &m_pages.at(i) : nullptr;
 }
 
-int CLedProject::addPage()
+CLedPage CLedProject::newPage(int index)
 {
     CLedPage page;
-    page.paramText = QStringLiteral("%1").arg(m_pages.size() % 256, 2, 10, QLatin1Char('0'));
-    m_pages.append(page);
+    page.paramText = QStringLiteral("%1").arg(index % 256, 2, 10, QLatin1Char('0'));
+    return page;
+}
+
+int CLedProject::addPage()
+{
+    m_pages.append(newPage(m_pages.size()));
     return m_pages.size() - 1;
 }
 

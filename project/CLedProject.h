@@ -56,6 +56,8 @@ public:
     const QVector<CLedPage>& pages() const { return m_pages; }
     bool isValidPage(int i) const { return i >= 0 && i < m_pages.size(); }
     int addPage();
+    // The page that addPage() makes at position `index`.
+    static CLedPage newPage(int index);
     int copyPage(int i);
     int removePage(int i);
     void movePageUp(int i);

@@ -211,10 +211,7 @@ bool readPages(JsonReader& in, const QJsonObject& o, CLedProject& project)
                            .arg(CLedProject::kMaxPages));
     for (int i = 0; i < pages.size() && in.ok(); ++i) {
         // A page starts as the add command makes it, label included.
-        CLedProject blank;
-        for (int k = 0; k <= i; ++k)
-            blank.addPage();
-        CLedPage page = *blank.page(i);
+        CLedPage page = CLedProject::newPage(i);
         const QJsonObject item = in.element(pages, "pages", i);
         in.enter(QStringLiteral("pages[%1]").arg(i));
         readPage(in, item, page);
@@ -271,10 +268,7 @@ bool readAssignments(JsonReader& in, const QJsonObject& o, QStringList& options,
         if (kind <= CLedProject::FKeyPage &&
             !checkPageArray(in, QLatin1Char('"') + key(name) + QLatin1Char('"'), items, pages))
             return false;
-        QString text;
-        for (qint32 item : items)
-            text += QString::number(item) + QLatin1Char('|');
-        options[CLedPanelOptions::TLampPageText + kind] = text;
+        options[CLedPanelOptions::TLampPageText + kind] = CLedAssignmentArray::textOf(items);
     }
     return in.ok();
 }

@@ -1,8 +1,10 @@
 #include "tools/segmo-cli/CliSupport.h"
 
+#include "plc/CPlcManager.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
+#include "project/InputFile.h"
 #include "project/OutputFile.h"
 
 #include <QCoreApplication>
@@ -99,6 +101,28 @@ bool printJson(const QJsonDocument& document, QJsonDocument::JsonFormat format)
     if (!text.endsWith('\n'))
         text.append('\n');
     return writeOutput(QStringLiteral("-"), text);
+}
+
+bool readInput(const QString& path, qint64 maxSize, QByteArray& bytes)
+{
+    QString reason;
+    if (InputFile::read(path, maxSize, bytes, &reason) == InputFile::Read)
+        return true;
+    error(reason);
+    return false;
+}
+
+bool loadCatalog()
+{
+    CPlcManager& catalog = CPlcManager::instance();
+    return catalog.vendorCount() > 0 ||
+           catalog.load(besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile)));
+}
+
+QString hex16(quint16 value)
+{
+    return QStringLiteral("0x") +
+           QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
 }
 
 bool writeOutput(const QString& path, const QByteArray& bytes)

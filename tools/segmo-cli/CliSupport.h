@@ -50,6 +50,16 @@ bool saveProject(CLedProject& project, const QString& path);
 bool printJson(const QJsonDocument& document,
                QJsonDocument::JsonFormat format = QJsonDocument::Indented);
 
+// Reads a whole input file as InputFile does ("-" is standard input); false
+// with a message on stderr.
+bool readInput(const QString& path, qint64 maxSize, QByteArray& bytes);
+
+// Loads the PLC catalogue beside the program once; false when it cannot.
+bool loadCatalog();
+
+// "0x216B": a 16-bit value as the JSON outputs show checksums.
+QString hex16(quint16 value);
+
 // Writes bytes to a file as OutputFile does ("-" is standard output); false
 // with a message on stderr.
 bool writeOutput(const QString& path, const QByteArray& bytes);

@@ -1,4 +1,5 @@
 #include "plc/CPlcManager.h"
+#include "project/CLedImageCompiler.h"
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
 #include "project/OutputFile.h"
@@ -24,15 +25,14 @@ QString refusal(ImageCheck check, int size)
 // The page-area checksum as the image's header holds it (scrambled).
 quint16 imageChecksum(const QByteArray& image)
 {
-    const auto byte = [&](int i) { return quint8(image.at(i) ^ 0x59); };
+    const auto byte = [&](int i) { return quint8(image.at(i) ^ CLedImageCompiler::kScramble); };
     return quint16(byte(126) << 8 | byte(127));
 }
 
 QString plcName(const CLedProject& project)
 {
-    CPlcManager& catalog = CPlcManager::instance();
-    if (catalog.vendorCount() == 0)
-        catalog.load(Cli::besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile)));
+    Cli::loadCatalog();
+    const CPlcManager& catalog = CPlcManager::instance();
     const CPlcVendor* vendor = catalog.findVendor(project.plcVendorIndex);
     const CPlcModel* model = catalog.findModel(project.plcVendorIndex, project.plcModelIndex);
     if (!vendor || !model)
@@ -45,9 +45,7 @@ QJsonObject summary(const CLedProject& project, const QByteArray& image, const Q
     return {{QStringLiteral("output"), output},
             {QStringLiteral("pages"), project.pageCount()},
             {QStringLiteral("bytes"), image.size()},
-            {QStringLiteral("crc"),
-             QStringLiteral("0x") +
-                 QStringLiteral("%1").arg(imageChecksum(image), 4, 16, QLatin1Char('0')).toUpper()},
+            {QStringLiteral("crc"), Cli::hex16(imageChecksum(image))},
             {QStringLiteral("model"), project.modelName},
             {QStringLiteral("modelIndex"), double(project.modelIndex)},
             {QStringLiteral("plcVendorIndex"), double(project.plcVendorIndex)},

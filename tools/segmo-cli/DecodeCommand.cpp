@@ -1,5 +1,4 @@
 #include "project/CLedImageDecoder.h"
-#include "project/InputFile.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 #include "tools/segmo-cli/DecodeJson.h"
@@ -27,12 +26,10 @@ int runDecodeCommand(const QStringList& arguments)
         return Cli::BadArguments;
     const QString path = parser.positionalArguments().at(0);
     QByteArray bytes;
-    QString reason;
-    if (InputFile::read(path, kMaxImageSize, bytes, &reason) != InputFile::Read) {
-        Cli::error(reason);
+    if (!Cli::readInput(path, kMaxImageSize, bytes))
         return Cli::LoadFailed;
-    }
     CLedDecodedImage image;
+    QString reason;
     if (CLedImageDecoder::decode(bytes, image, &reason) != CLedImageDecoder::Decoded) {
         Cli::error(QStringLiteral("%1: %2").arg(path, reason));
         return Cli::LoadFailed;

@@ -1,6 +1,7 @@
 #include "tools/segmo-cli/DecodeJson.h"
 
 #include "project/CLedImageDecoder.h"
+#include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/ProjectJson.h"
 
 #include <QJsonArray>
@@ -19,12 +20,6 @@ QJsonValue optionalRegister(bool used, const CLedRegister& reg)
     for (const char* name : {"reserved0", "reserved1", "reserved2"})
         object.remove(QString::fromLatin1(name));
     return object;
-}
-
-QString hex16(quint16 value)
-{
-    return QStringLiteral("0x") +
-           QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
 }
 
 QJsonObject header(CLedProject& p)
@@ -115,8 +110,8 @@ QJsonObject toJson(CLedDecodedImage& image)
             {QStringLiteral("parameters"), parameters(image.project)},
             {QStringLiteral("keys"), keys(image)},
             {QStringLiteral("checksum"),
-             QJsonObject{{QStringLiteral("stored"), hex16(image.storedChecksum)},
-                         {QStringLiteral("computed"), hex16(image.computedChecksum)}}}};
+             QJsonObject{{QStringLiteral("stored"), Cli::hex16(image.storedChecksum)},
+                         {QStringLiteral("computed"), Cli::hex16(image.computedChecksum)}}}};
 }
 
 } // namespace DecodeJson

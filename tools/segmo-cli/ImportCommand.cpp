@@ -1,7 +1,6 @@
 #include "plc/CPlcManager.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
-#include "project/InputFile.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 #include "tools/segmo-cli/NewProject.h"
@@ -19,11 +18,8 @@ constexpr qint64 kMaxJsonSize = 16 * 1024 * 1024;
 bool readJsonObject(const QString& path, QJsonObject& object)
 {
     QByteArray bytes;
-    QString reason;
-    if (InputFile::read(path, kMaxJsonSize, bytes, &reason) != InputFile::Read) {
-        Cli::error(reason);
+    if (!Cli::readInput(path, kMaxJsonSize, bytes))
         return false;
-    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

@@ -18,9 +18,7 @@ bool loadDataFiles(QString* error)
         *error = QStringLiteral("the panel model list Model.ini beside the program is missing");
         return false;
     }
-    CPlcManager& catalog = CPlcManager::instance();
-    if (catalog.vendorCount() == 0 &&
-        !catalog.load(Cli::besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile)))) {
+    if (!Cli::loadCatalog()) {
         *error = QStringLiteral("cannot load the PLC catalogue %1")
                      .arg(QString::fromLatin1(CPlcManager::kDefaultFile));
         return false;

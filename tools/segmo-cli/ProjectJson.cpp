@@ -11,6 +11,35 @@
 
 namespace ProjectJson {
 
+QJsonObject registerToJson(const CLedRegister& reg)
+{
+    return {{QStringLiteral("reserved0"), double(reg.reserved0)},
+            {QStringLiteral("reserved1"), double(reg.reserved1)},
+            {QStringLiteral("reserved2"), double(reg.reserved2)},
+            {QStringLiteral("station"), double(reg.station)},
+            {QStringLiteral("type"), reg.type},
+            {QStringLiteral("address"), double(reg.address)},
+            {QStringLiteral("reserved3"), double(reg.reserved3)},
+            {QStringLiteral("reserved4"), double(reg.reserved4)},
+            {QStringLiteral("count"), double(reg.count)}};
+}
+
+QJsonObject pageToJson(const CLedPage& page)
+{
+    return {{QStringLiteral("reg"), registerToJson(page.reg)},
+            {QStringLiteral("description"), page.description},
+            {QStringLiteral("totalDigits"), double(page.totalDigits)},
+            {QStringLiteral("decimals"), double(page.decimals)},
+            {QStringLiteral("isSigned"), page.isSigned},
+            {QStringLiteral("leadingZero"), page.leadingZero},
+            {QStringLiteral("settable"), page.settable},
+            {QStringLiteral("encrypted"), page.encrypted},
+            {QStringLiteral("limited"), page.limited},
+            {QStringLiteral("minValue"), page.minValue},
+            {QStringLiteral("maxValue"), page.maxValue},
+            {QStringLiteral("paramText"), page.paramText}};
+}
+
 namespace {
 
 struct NamedRegister
@@ -88,35 +117,6 @@ QString key(const char* name)
 QJsonArray stringArray(const QStringList& list)
 {
     return QJsonArray::fromStringList(list);
-}
-
-QJsonObject registerJson(const CLedRegister& reg)
-{
-    return {{QStringLiteral("reserved0"), double(reg.reserved0)},
-            {QStringLiteral("reserved1"), double(reg.reserved1)},
-            {QStringLiteral("reserved2"), double(reg.reserved2)},
-            {QStringLiteral("station"), double(reg.station)},
-            {QStringLiteral("type"), reg.type},
-            {QStringLiteral("address"), double(reg.address)},
-            {QStringLiteral("reserved3"), double(reg.reserved3)},
-            {QStringLiteral("reserved4"), double(reg.reserved4)},
-            {QStringLiteral("count"), double(reg.count)}};
-}
-
-QJsonObject pageJson(const CLedPage& page)
-{
-    return {{QStringLiteral("reg"), registerJson(page.reg)},
-            {QStringLiteral("description"), page.description},
-            {QStringLiteral("totalDigits"), double(page.totalDigits)},
-            {QStringLiteral("decimals"), double(page.decimals)},
-            {QStringLiteral("isSigned"), page.isSigned},
-            {QStringLiteral("leadingZero"), page.leadingZero},
-            {QStringLiteral("settable"), page.settable},
-            {QStringLiteral("encrypted"), page.encrypted},
-            {QStringLiteral("limited"), page.limited},
-            {QStringLiteral("minValue"), page.minValue},
-            {QStringLiteral("maxValue"), page.maxValue},
-            {QStringLiteral("paramText"), page.paramText}};
 }
 
 QJsonArray intArray(const QVector<qint32>& items)
@@ -275,16 +275,6 @@ bool readAssignments(JsonReader& in, const QJsonObject& o, QStringList& options,
 
 } // namespace
 
-QJsonObject registerToJson(const CLedRegister& reg)
-{
-    return registerJson(reg);
-}
-
-QJsonObject pageToJson(const CLedPage& page)
-{
-    return pageJson(page);
-}
-
 QJsonObject linkToJson(const CLedLinkSettings& link)
 {
     return {{QStringLiteral("station"), double(link.station)},
@@ -314,11 +304,11 @@ QJsonObject toJson(const CLedProject& p)
     for (const NamedFlag& field : kFlags)
         o.insert(key(field.key), p.*field.member);
     for (const NamedRegister& field : kSpecialRegisters)
-        o.insert(key(field.key), registerJson(p.*field.member));
+        o.insert(key(field.key), registerToJson(p.*field.member));
 
     QJsonArray pages;
     for (const CLedPage& page : p.pages())
-        pages.append(pageJson(page));
+        pages.append(pageToJson(page));
     o.insert(QStringLiteral("pages"), pages);
     o.insert(QStringLiteral("panelOptions"), stringArray(p.options().texts()));
     QJsonArray spare;
@@ -327,7 +317,7 @@ QJsonObject toJson(const CLedProject& p)
     o.insert(QStringLiteral("spareLists"), spare);
     QJsonArray extra;
     for (const CLedRegister& reg : p.extraRegisters)
-        extra.append(registerJson(reg));
+        extra.append(registerToJson(reg));
     o.insert(QStringLiteral("extraRegisters"), extra);
     for (int kind = 0; kind < CLedProject::kAssignmentKinds; ++kind) {
         const auto& array = p.assignments(CLedProject::AssignmentKind(kind));
@@ -370,17 +360,26 @@ void readPortName(JsonReader& in, const QJsonObject& o, QString& portName)
             QStringLiteral("\"portName\" \"%1\" is not a port name such as COM1").arg(portName));
 }
 
+// The array under `name`, refused when it holds more than `limit` entries.
+QJsonArray boundedArray(JsonReader& in, const QJsonObject& o, const char* name, int limit,
+                        const char* entries)
+{
+    const QJsonArray array = in.array(o, name);
+    if (in.ok() && array.size() > limit)
+        in.fail(QStringLiteral("\"%1\" holds %2 %3; a project has %4")
+                    .arg(key(name))
+                    .arg(array.size())
+                    .arg(key(entries))
+                    .arg(limit));
+    return in.ok() ? array : QJsonArray();
+}
+
 void readExtraRegisters(JsonReader& in, const QJsonObject& o, CLedProject& p)
 {
     if (!o.contains(QStringLiteral("extraRegisters")))
         return;
-    const QJsonArray extra = in.array(o, "extraRegisters");
-    if (extra.size() > CLedProject::kExtraRegisterCount) {
-        in.fail(QStringLiteral("\"extraRegisters\" holds %1 registers; a project has %2")
-                    .arg(extra.size())
-                    .arg(CLedProject::kExtraRegisterCount));
-        return;
-    }
+    const QJsonArray extra =
+        boundedArray(in, o, "extraRegisters", CLedProject::kExtraRegisterCount, "registers");
     for (int i = 0; i < extra.size() && in.ok(); ++i) {
         const QJsonObject item = in.element(extra, "extraRegisters", i);
         in.enter(QStringLiteral("extraRegisters[%1]").arg(i));
@@ -393,13 +392,8 @@ void readSpareLists(JsonReader& in, const QJsonObject& o, CLedProject& p)
 {
     if (!o.contains(QStringLiteral("spareLists")))
         return;
-    const QJsonArray spare = in.array(o, "spareLists");
-    if (spare.size() > CLedProject::kSpareListCount) {
-        in.fail(QStringLiteral("\"spareLists\" holds %1 lists; a project has %2")
-                    .arg(spare.size())
-                    .arg(CLedProject::kSpareListCount));
-        return;
-    }
+    const QJsonArray spare =
+        boundedArray(in, o, "spareLists", CLedProject::kSpareListCount, "lists");
     for (int i = 0; i < spare.size() && in.ok(); ++i)
         p.spareLists[std::size_t(i)] = in.stringList(spare.at(i), "spareLists");
 }

@@ -2,6 +2,7 @@
 #include "ProjectFixtures.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
+#include "tests/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,19 +10,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 // Lowers the file size limit for one scope, so that writes past it fail as
 // on a full disk.

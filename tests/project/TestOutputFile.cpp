@@ -1,26 +1,13 @@
 #include "project/OutputFile.h"
+#include "tests/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 struct stat statOf(const QString& path)
 {
@@ -30,36 +17,6 @@ struct stat statOf(const QString& path)
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info;
 }
-
-// A tmpfs of a few pages, mounted for one test and filled up to `freeBytes`.
-class TinyFileSystem
-{
-public:
-    explicit TinyFileSystem(const QString& where) : m_path(where)
-    {
-        m_mounted =
-            ::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~TinyFileSystem()
-    {
-        if (m_mounted)
-            ::umount(QFile::encodeName(m_path).constData());
-    }
-    bool isMounted() const { return m_mounted; }
-    // Fills the file system until writes fail.
-    void fill()
-    {
-        QFile filler(m_path + QStringLiteral("/filler"));
-        filler.open(QIODevice::WriteOnly);
-        const QByteArray block(512, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "../serial/EmulatorProcess.h"
+#include "tests/TestFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,7 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -466,30 +466,20 @@ void TestSegmoCli::fullDiskKeepsTheOldFile()
         QSKIP("mounting a tiny tmpfs needs root");
     const QString disk = path(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(disk));
-    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+    TinyFileSystem tiny(disk);
+    if (!tiny.isMounted())
         QSKIP("this machine does not let us mount a tmpfs");
     const QString file = disk + QLatin1Char('/') + target;
     const QByteArray old(2700, 'o');
-    {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(old), qint64(old.size()));
-        out.close();
-        QFile filler(disk + QStringLiteral("/filler"));
-        filler.open(QIODevice::WriteOnly);
-        while (filler.write(QByteArray(512, 'f')) == 512 && filler.flush()) {
-        }
-    }
+    writeAll(file, old);
+    tiny.fill();
     arguments.replaceInStrings(QStringLiteral("DEMO_JSON"),
                                kExamples + QStringLiteral("/demo.json"));
     arguments.replaceInStrings(QStringLiteral("DEMO"), kExamples + QStringLiteral("/demo.kavio"));
     arguments.replaceInStrings(QStringLiteral("TARGET"), file);
     const Run result = run(arguments);
-    QFile kept(file);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    const QByteArray now = kept.readAll();
-    kept.close();
-    ::umount(QFile::encodeName(disk).constData());
+    const QByteArray now = readAll(file);
+    tiny.unmount();
     QCOMPARE(result.exitCode, 4);
     QCOMPARE(now, old);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFile>
+#include <QtTest>
+#include <sys/mount.h>
+
+// Files for tests that read back what was written, and a full disk.
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// A tmpfs of 64 KB mounted on a folder for one scope (root only).
+class TinyFileSystem
+{
+public:
+    explicit TinyFileSystem(const QString& where) : m_path(where)
+    {
+        m_mounted =
+            ::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~TinyFileSystem() { unmount(); }
+    TinyFileSystem(const TinyFileSystem&) = delete;
+    TinyFileSystem& operator=(const TinyFileSystem&) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    void unmount()
+    {
+        if (m_mounted)
+            ::umount(QFile::encodeName(m_path).constData());
+        m_mounted = false;
+    }
+    // Fills the file system until writes fail.
+    void fill()
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        filler.open(QIODevice::WriteOnly);
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};

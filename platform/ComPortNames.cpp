@@ -51,6 +51,15 @@ bool sameFile(const std::string& a, const std::string& b)
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// Whether the port folder has an entry, even a link whose device is gone:
+// such an entry still decides the port, so that the download never goes to
+// another device of the fixed table.
+bool hasEntry(const std::string& path)
+{
+    struct stat info = {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
 } // namespace
 
 std::string portDirectory()
@@ -99,10 +108,7 @@ std::string devicePath(int number)
     if (number <= 0)
         return {};
     const std::string entry = portDirectory() + "/COM" + std::to_string(number);
-    std::error_code ec;
-    if (fs::exists(entry, ec))
-        return entry;
-    return fixedDevice(number);
+    return hasEntry(entry) ? entry : fixedDevice(number);
 }
 
 std::vector<PortEntry> folderPorts()
@@ -114,8 +120,7 @@ std::vector<PortEntry> folderPorts()
         return ports;
     for (const fs::directory_entry& entry : it) {
         const int number = parseComName(entry.path().filename().string());
-        std::error_code existsError;
-        if (number > 0 && fs::exists(entry.path(), existsError))
+        if (number > 0)
             ports.push_back({number, entry.path().string()});
     }
     std::sort(ports.begin(), ports.end(),
@@ -133,9 +138,8 @@ int comNumber(const std::string& device)
     if (fixed < 0)
         return -1;
     // A port-folder entry may have taken this number for another device.
-    std::error_code ec;
     const std::string entry = portDirectory() + "/COM" + std::to_string(fixed);
-    if (fs::exists(entry, ec) && !sameFile(entry, device))
+    if (hasEntry(entry) && !sameFile(entry, device))
         return -1;
     return fixed;
 }

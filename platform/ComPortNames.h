@@ -6,9 +6,9 @@
 // How the panel software's "COM n" port numbers map to Linux devices.
 //
 // COM n is, in this order:
-//  1. an entry named "COM<n>" (a device node or a symbolic link to one) in the
-//     port folder: $ZTSERIAL_PORT_DIR when set, else
-//     $XDG_CONFIG_HOME/Segmo/ports (default ~/.config/Segmo/ports);
+//  1. an entry named "COM<n>" (a device node or a symbolic link to one, also
+//     a link whose device is gone: opening it then fails) in the port folder: $ZTSERIAL_PORT_DIR
+//     when set, else $XDG_CONFIG_HOME/Segmo/ports (default ~/.config/Segmo/ports);
 //  2. the fixed table COM1-COM32 = /dev/ttyS0-31, COM33-COM64 = /dev/ttyUSB0-31,
 //     COM65-COM96 = /dev/ttyACM0-31.
 // Both the transport library and Segmo's port list use these functions.
@@ -36,7 +36,7 @@ std::string devicePath(int number);
 // file wins over the fixed table; -1 when neither knows the device.
 int comNumber(const std::string& device);
 
-// The "COM<n>" entries of the port folder whose target exists, by number.
+// The "COM<n>" entries of the port folder, by number, broken links included.
 std::vector<PortEntry> folderPorts();
 
 // "COM<n>" -> n; -1 for any other text. Case-sensitive, like the stored names.

@@ -1,5 +1,8 @@
 #include "platform/SerialLink.h"
 
+#include "platform/BaudRate.h"
+#include "platform/UucpLock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -22,34 +25,6 @@ int millisecondsUntil(Clock::time_point deadline)
     return int(std::max<long long>(0, left.count()));
 }
 
-speed_t speedFor(unsigned baud)
-{
-    switch (baud) {
-    case 1200:
-        return B1200;
-    case 2400:
-        return B2400;
-    case 4800:
-        return B4800;
-    case 9600:
-        return B9600;
-    case 19200:
-        return B19200;
-    case 38400:
-        return B38400;
-    case 57600:
-        return B57600;
-    case 230400:
-        return B230400;
-    case 460800:
-        return B460800;
-    case 921600:
-        return B921600;
-    default:
-        return B115200;
-    }
-}
-
 bool configure(int fd, unsigned baud)
 {
     termios tio{};
@@ -62,8 +37,13 @@ bool configure(int fd, unsigned baud)
     // With O_NONBLOCK and VMIN 1 an empty port reads as EAGAIN, and 0 means hung up.
     tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
-    cfsetispeed(&tio, speedFor(baud));
-    cfsetospeed(&tio, speedFor(baud));
+    speed_t speed = 0;
+    if (!BaudRate::speedOf(baud, speed)) {
+        errno = EINVAL;
+        return false;
+    }
+    cfsetispeed(&tio, speed);
+    cfsetospeed(&tio, speed);
     return tcsetattr(fd, TCSANOW, &tio) == 0;
 }
 
@@ -82,20 +62,50 @@ bool SerialLink::open(const std::string& device, unsigned baud)
 {
     std::lock_guard<std::mutex> lock(m_ioMutex);
     closeLocked();
-    if (device.empty())
+    if (device.empty()) {
+        errno = ENOENT;
         return false;
+    }
+    if (UucpLock::holder(device) != 0) {
+        errno = EBUSY;
+        return false;
+    }
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    // Two programs must never share the panel's port.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0 || !configure(fd, baud)) {
-        ::close(fd);
+    if (!claim(fd) || !configure(fd, baud)) {
+        const int error = errno;
+        release(fd);
+        errno = error;
         return false;
     }
     tcflush(fd, TCIOFLUSH);
     m_timeouts = Timeouts();
     m_fd.store(fd);
     return true;
+}
+
+bool SerialLink::claim(int fd)
+{
+    // Two programs must never share the panel's port: another program's
+    // flock or TIOCEXCL (root opens such a port all the same) means busy.
+    int exclusive = 0;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        (ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0)) {
+        errno = EBUSY;
+        return false;
+    }
+    m_setExclusive = ioctl(fd, TIOCEXCL) == 0;
+    return true;
+}
+
+void SerialLink::release(int fd)
+{
+    // Only our own TIOCEXCL is lifted, never another program's.
+    if (m_setExclusive)
+        ioctl(fd, TIOCNXCL);
+    m_setExclusive = false;
+    ::close(fd);
 }
 
 void SerialLink::cancel()
@@ -117,10 +127,8 @@ void SerialLink::close()
 void SerialLink::closeLocked()
 {
     const int fd = m_fd.exchange(-1);
-    if (fd >= 0) {
-        ioctl(fd, TIOCNXCL);
-        ::close(fd);
-    }
+    if (fd >= 0)
+        release(fd);
     uint64_t drained = 0;
     if (m_wakeFd >= 0 && ::read(m_wakeFd, &drained, sizeof drained) < 0) {
         // Nothing was pending.

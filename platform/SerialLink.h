@@ -25,6 +25,9 @@ public:
     SerialLink& operator=(const SerialLink&) = delete;
 
     // Opens the device with the panel's line settings and an exclusive lock.
+    // On failure errno says why: EBUSY when another program holds the port
+    // (flock, TIOCEXCL or a live UUCP lock file), EINVAL for a baud rate that
+    // cannot be set, else the system's reason for the failed open.
     bool open(const std::string& device, unsigned baud);
     bool isOpen() const { return m_fd.load() >= 0; }
     void cancel();
@@ -37,6 +40,8 @@ public:
 
 private:
     void closeLocked();
+    bool claim(int fd);
+    void release(int fd);
     // Waits for the port (POLLIN or POLLOUT) or a wake-up; false on wake-up,
     // time-out or error. A negative timeout waits without limit.
     bool waitFor(short events, int timeoutMs);
@@ -45,5 +50,6 @@ private:
     std::atomic<int> m_fd{-1};
     std::atomic<bool> m_cancelled{false};
     int m_wakeFd = -1;
+    bool m_setExclusive = false; // whether TIOCEXCL on the port is ours
     Timeouts m_timeouts;
 };

@@ -3,14 +3,19 @@
 
 /* The serial transport library ZtSerial.dll: one serial port to the panel.
  * Port n is "COM<n>" by the rule of platform/ComPortNames.h. The panel link
- * runs at 115200 baud (ZTSERIAL_BAUD overrides it), 8 data bits, no parity,
- * 1 stop bit, no flow control, raw. */
+ * runs at 115200 baud (ZTSERIAL_BAUD overrides it with a rate that termios
+ * can set; any other value makes every open fail), 8 data bits, no parity,
+ * 1 stop bit, no flow control, raw. The library exports these thirteen
+ * functions and nothing else. */
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Opens COM<port>, closing any port that is open; nonzero when opened. */
+/* Opens COM<port>, closing any port that is open; nonzero when opened. On
+ * failure errno says why: EBUSY when another program holds the port (its
+ * flock, TIOCEXCL or a live UUCP lock file), EINVAL for a ZTSERIAL_BAUD that
+ * cannot be set, else the system's reason (EACCES, ENOENT, ...). */
 int mOpenPort(int port);
 /* Nonzero while a port is open. */
 int mCheckPort(void);

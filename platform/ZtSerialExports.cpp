@@ -1,29 +1,23 @@
 // The C interface of ZtSerial.dll over one process-wide SerialLink.
+#include "platform/BaudRate.h"
 #include "platform/ComPortNames.h"
 #include "platform/SerialLink.h"
 #include "platform/UsbPortFinder.h"
 #include "platform/ZtSerial.h"
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstdio>
 
 #define ZT_EXPORT __attribute__((visibility("default")))
 
 namespace {
 
 constexpr int kMaxRead = 1024;
-constexpr unsigned kPanelBaud = 115200;
 
 SerialLink& link()
 {
     static SerialLink instance;
     return instance;
-}
-
-unsigned baudRate()
-{
-    const char* text = std::getenv("ZTSERIAL_BAUD");
-    const long value = text ? std::strtol(text, nullptr, 10) : 0;
-    return value > 0 ? unsigned(value) : kPanelBaud;
 }
 
 } // namespace
@@ -32,7 +26,15 @@ extern "C" {
 
 ZT_EXPORT int mOpenPort(int port)
 {
-    return link().open(ComPortNames::devicePath(port), baudRate()) ? 1 : 0;
+    unsigned baud = 0;
+    std::string error;
+    if (!BaudRate::fromEnvironment(baud, error)) {
+        std::fprintf(stderr, "ZtSerial.dll: %s\n", error.c_str());
+        link().close();
+        errno = EINVAL;
+        return 0;
+    }
+    return link().open(ComPortNames::devicePath(port), baud) ? 1 : 0;
 }
 
 ZT_EXPORT int mCheckPort(void)

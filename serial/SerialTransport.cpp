@@ -2,6 +2,8 @@
 
 #include "platform/LibraryFunction.h"
 
+#include <cerrno>
+
 namespace {
 
 bool complete(const ZtSerialApi& a)
@@ -53,9 +55,13 @@ bool SerialTransport::bind(const ZtSerialApi& api)
     return m_bound;
 }
 
-bool SerialTransport::openPort(int number)
+bool SerialTransport::openPort(int number, int* error)
 {
-    return m_bound && m_api.openPort(number) != 0;
+    errno = 0;
+    const bool opened = m_bound && m_api.openPort(number) != 0;
+    if (error)
+        *error = opened ? 0 : errno;
+    return opened;
 }
 
 bool SerialTransport::isPortOpen()

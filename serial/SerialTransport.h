@@ -45,7 +45,8 @@ public:
     bool bind(const ZtSerialApi& api);
     bool isBound() const { return m_bound; }
 
-    bool openPort(int number);
+    // On failure error (when given) gets the library's errno, 0 when unknown.
+    bool openPort(int number, int* error = nullptr);
     bool isPortOpen();
     void cancelIo();
     void closePort();

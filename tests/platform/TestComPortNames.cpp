@@ -103,8 +103,11 @@ void TestComPortNames::folderEntriesWin()
 
     QCOMPARE(QString::fromStdString(ComPortNames::devicePath(3)),
              m_dir->filePath(QStringLiteral("COM3")));
+    // A broken link (adapter unplugged) still decides COM40: the open fails
+    // instead of going to the fixed table's /dev/ttyUSB7.
     QCOMPARE(QString::fromStdString(ComPortNames::devicePath(40)),
-             QStringLiteral("/dev/ttyUSB7")); // a dangling link is no port
+             m_dir->filePath(QStringLiteral("COM40")));
+    QCOMPARE(ComPortNames::comNumber("/dev/ttyUSB7"), -1);
     QCOMPARE(ComPortNames::comNumber(target.toStdString()), 3);
     QCOMPARE(ComPortNames::comNumber("/dev/ttyUSB1"), 34);
     QCOMPARE(ComPortNames::comNumber("/dev/ttyS2"), -1); // COM3 belongs to the link
@@ -115,9 +118,10 @@ void TestComPortNames::folderEntriesWin()
     QCOMPARE(ComPortNames::comNumber("/dev/null"), 7);
 
     const std::vector<ComPortNames::PortEntry> ports = ComPortNames::folderPorts();
-    QCOMPARE(ports.size(), std::size_t(2));
+    QCOMPARE(ports.size(), std::size_t(3));
     QCOMPARE(ports.at(0).number, 3);
     QCOMPARE(ports.at(1).number, 7);
+    QCOMPARE(ports.at(2).number, 40);
 }
 
 QTEST_GUILESS_MAIN(TestComPortNames)

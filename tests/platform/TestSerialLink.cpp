@@ -1,12 +1,15 @@
 #include "PtyPair.h"
 #include "platform/SerialLink.h"
 #include "platform/UsbPortFinder.h"
+#include "platform/UucpLock.h"
 #include "serial/SerialTransport.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <cerrno>
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -38,6 +41,11 @@ private slots:
     void hangUpEndsRead();
     void clearDiscardsInput();
     void portIsExclusive();
+    void busyPortIsRefused_data();
+    void busyPortIsRefused();
+    void openFailureSetsErrno_data();
+    void openFailureSetsErrno();
+    void libraryExportsOnlyItsFunctions();
     void usbCable_data();
     void usbCable();
     void libraryExportsAndPortFolder();
@@ -173,6 +181,133 @@ void TestSerialLink::portIsExclusive()
     m_link.close();
     QVERIFY(second.open(m_pty->slavePath().toStdString(), 115200));
     QVERIFY(!m_link.open("/nonexistent/tty", 115200));
+}
+
+// Another program's hold on the port, as the rows of busyPortIsRefused make it.
+enum class Holder
+{
+    TiocExcl,
+    LiveUucpLock,
+    StaleUucpLock
+};
+Q_DECLARE_METATYPE(Holder)
+
+void TestSerialLink::busyPortIsRefused_data()
+{
+    QTest::addColumn<Holder>("holder");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("TIOCEXCL of another program") << Holder::TiocExcl << true;
+    QTest::newRow("UUCP lock of a live process") << Holder::LiveUucpLock << true;
+    QTest::newRow("UUCP lock of a process that is gone") << Holder::StaleUucpLock << false;
+}
+
+void TestSerialLink::busyPortIsRefused()
+{
+    QFETCH(Holder, holder);
+    QFETCH(bool, refused);
+    m_link.close();
+    const std::string device = m_pty->slavePath().toStdString();
+    // Another program's descriptor of the same tty.
+    const int other = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QProcess sleeper;
+    qint64 pid = 0;
+    if (holder == Holder::TiocExcl) {
+        QCOMPARE(ioctl(other, TIOCEXCL), 0);
+    } else {
+        qputenv("ZTSERIAL_LOCK_DIR", m_dir->path().toUtf8());
+        if (holder == Holder::LiveUucpLock) {
+            sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(sleeper.waitForStarted());
+            pid = sleeper.processId();
+        } else {
+            pid = 999999999; // above any pid_max
+        }
+        QFile lock(m_dir->path() + QLatin1Char('/') +
+                   QString::fromStdString(UucpLock::fileName(device)));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid).rightJustified(10) + '\n');
+    }
+
+    errno = 0;
+    const bool opened = m_link.open(device, 115200);
+    const int error = errno;
+    m_link.close();
+    int exclusive = 0;
+    QCOMPARE(ioctl(other, TIOCGEXCL, &exclusive), 0);
+    ::close(other);
+    if (sleeper.state() != QProcess::NotRunning) {
+        sleeper.kill();
+        sleeper.waitForFinished();
+    }
+    qunsetenv("ZTSERIAL_LOCK_DIR");
+    QCOMPARE(opened, !refused);
+    if (refused)
+        QCOMPARE(error, EBUSY);
+    // Closing never lifts another program's exclusive hold.
+    QCOMPARE(exclusive != 0, holder == Holder::TiocExcl);
+}
+
+void TestSerialLink::openFailureSetsErrno_data()
+{
+    QTest::addColumn<QString>("baud");
+    QTest::addColumn<QString>("link"); // what the port folder's COM5 points at
+    QTest::addColumn<int>("error");
+    QTest::newRow("link to the pty") << ""
+                                     << "pty" << 0;
+    QTest::newRow("broken link") << ""
+                                 << "/dev/ttyUSB-unplugged" << ENOENT;
+    QTest::newRow("a rate termios has") << "9600"
+                                        << "pty" << 0;
+    QTest::newRow("a rate it has not") << "12345"
+                                       << "pty" << EINVAL;
+    QTest::newRow("not a number") << "fast"
+                                  << "pty" << EINVAL;
+}
+
+void TestSerialLink::openFailureSetsErrno()
+{
+    QFETCH(QString, baud);
+    QFETCH(QString, link);
+    QFETCH(int, error);
+    m_link.close();
+    const QString ports = m_dir->path() + QStringLiteral("/ports");
+    QVERIFY(QDir().mkpath(ports));
+    QVERIFY(QFile::link(link == QLatin1String("pty") ? m_pty->slavePath() : link,
+                        ports + QStringLiteral("/COM1")));
+    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    if (!baud.isEmpty())
+        qputenv("ZTSERIAL_BAUD", baud.toUtf8());
+    SerialTransport transport;
+    QVERIFY(transport.bind(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtSerial.dll")));
+    int got = -1;
+    const bool opened = transport.openPort(1, &got);
+    transport.closePort();
+    qunsetenv("ZTSERIAL_BAUD");
+    QCOMPARE(opened, error == 0);
+    QCOMPARE(got, error);
+}
+
+void TestSerialLink::libraryExportsOnlyItsFunctions()
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    QStringLiteral(SEGMO_PROGRAM_DIR "/ZtSerial.dll")});
+    if (!nm.waitForFinished(kPromptMs) && nm.error() == QProcess::FailedToStart)
+        QSKIP("nm (binutils) is not installed");
+    QCOMPARE(nm.exitCode(), 0);
+    QStringList names;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3)
+            names.append(QString::fromLatin1(fields.at(2)));
+    }
+    names.sort();
+    const QStringList expected = {
+        "mCancelIo",          "mCheckPort",  "mCheckWinXP", "mClearAllBuffer", "mClearReadBuffer",
+        "mClearWriteBuffer",  "mClosePort",  "mGetUsbPort", "mOpenPort",       "mReadData",
+        "mSetDefaultTimeout", "mSetTimeout", "mWriteData"};
+    QCOMPARE(names, expected);
 }
 
 void TestSerialLink::makeSysfsDevice(const QString& tty, const char* vendor, const char* product)

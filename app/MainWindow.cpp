@@ -526,8 +526,10 @@ void MainWindow::on_action_compile_build_triggered()
         return;
     if (!m_worker->openPort()) {
         QGuiApplication::restoreOverrideCursor();
-        UserPrompt::warning(this, tr("提示"),
-                            tr("打开串口 %1 失败，请检查串口设置！").arg(m_worker->portName()));
+        QString message = tr("打开串口 %1 失败，请检查串口设置！").arg(m_worker->portName());
+        if (const QString why = m_worker->openFailure(); !why.isEmpty())
+            message += QStringLiteral("\n\n") + why;
+        UserPrompt::warning(this, tr("提示"), message);
         return;
     }
     QAction* download = findChild<QAction*>(QStringLiteral("action_compile_build"));
@@ -586,7 +588,10 @@ void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
     const QString name = pCmd->displayName();
     QGuiApplication::restoreOverrideCursor();
     if (nRet != 0)
-        UserPrompt::information(this, tr("提示"), serialFailureMessage(nRet, m_worker->portName()));
+        UserPrompt::information(
+            this, tr("提示"),
+            serialFailureMessage(nRet, m_worker->portName(),
+                                 nRet == OpenFailed ? m_worker->openFailure() : QString()));
     else if (!name.isEmpty())
         UserPrompt::information(this, tr("提示"), tr("[%1] 命令成功").arg(name));
     if (m_progressDialog)

@@ -14,7 +14,7 @@ QString choosePortName(int cablePort, const QString& storedPort, const QList<Sys
         }
     }
     for (const SystemPort& port : ports) {
-        if (!port.busy)
+        if (port.isFree())
             return port.name;
     }
     return QStringLiteral("COM1");

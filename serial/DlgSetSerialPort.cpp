@@ -34,9 +34,10 @@ void DlgSetSerialPort::fillPorts()
     ui->mPort->clear();
     const QList<SystemPort> ports = systemPorts();
     for (const SystemPort& port : ports) {
-        const QString icon = port.busy ? QStringLiteral(":/bitmap/png_port_failed")
-                                       : QStringLiteral(":/bitmap/png_port_success");
+        const QString icon = port.isFree() ? QStringLiteral(":/bitmap/png_port_success")
+                                           : QStringLiteral(":/bitmap/png_port_failed");
         ui->mPort->addItem(QIcon(QPixmap(icon)), port.name);
+        ui->mPort->setItemData(ui->mPort->count() - 1, port.problem, Qt::ToolTipRole);
     }
     if (ports.isEmpty())
         return;
@@ -76,7 +77,10 @@ void DlgSetSerialPort::serial_recv(uint nRet, CSerialCommandBase* pCmd)
     qDebug() << "reply" << pCmd->reply.toHex();
     QGuiApplication::restoreOverrideCursor();
     if (nRet != 0)
-        UserPrompt::information(this, tr("提示"), serialFailureMessage(nRet, m_worker->portName()));
+        UserPrompt::information(
+            this, tr("提示"),
+            serialFailureMessage(nRet, m_worker->portName(),
+                                 nRet == OpenFailed ? m_worker->openFailure() : QString()));
     else if (!pCmd->displayName().isEmpty())
         UserPrompt::information(this, tr("提示"), tr("[%1] 命令成功").arg(pCmd->displayName()));
     delete pCmd;

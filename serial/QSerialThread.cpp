@@ -4,6 +4,7 @@
 #include "platform/ComPortNames.h"
 #include "serial/DownloadJob.h"
 #include "serial/PanelProtocol.h"
+#include "serial/PortFailure.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
 
@@ -136,12 +137,24 @@ bool QSerialThread::openPort()
         number = std::max(0, ComPortNames::parseComName(portName().toStdString()));
     }
     emit sendCmdUpdate(number);
-    const bool opened = m_transport.openPort(number);
+    int error = 0;
+    const bool opened = m_transport.openPort(number, &error);
+    if (!opened) {
+        const QString failure = PortFailure::forPort(number, error);
+        QMutexLocker lock(&m_nameLock);
+        m_openFailure = failure;
+    }
     if (opened)
         m_transport.setTimeout(kDefaultTimeoutMs, kDefaultTimeoutMs, kDefaultTimeoutMs,
                                kDefaultTimeoutMs, kDefaultTimeoutMs);
     SerialSleep::sleepMs(kOpenPauseMs);
     return opened;
+}
+
+QString QSerialThread::openFailure() const
+{
+    QMutexLocker lock(&m_nameLock);
+    return m_openFailure;
 }
 
 CSerialCommandBase* QSerialThread::takeNext()

@@ -41,6 +41,9 @@ public:
     bool isPortOpen();
     void closePort();
     bool openPort();
+    // Why the last open that failed did fail (device, reason, what to do);
+    // empty when the transport gave no reason.
+    QString openFailure() const;
 
     SerialTransport& transport() { return m_transport; }
 
@@ -73,4 +76,5 @@ private:
     mutable QMutex m_nameLock;
     QString m_portName = QStringLiteral("COM8");
     QString m_firmwareDir;
+    QString m_openFailure;
 };

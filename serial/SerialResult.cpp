@@ -26,9 +26,11 @@ QString serialResultText(uint code, const QString& portName)
     return QCoreApplication::translate("SerialResult", kTexts[code]).arg(portName);
 }
 
-QString serialFailureMessage(uint code, const QString& portName)
+QString serialFailureMessage(uint code, const QString& portName, const QString& detail)
 {
-    return QCoreApplication::translate("SerialResult", "通讯失败，错误代码: 0x800%1\n\n%2")
-        .arg(code)
-        .arg(serialResultText(code, portName));
+    const QString message =
+        QCoreApplication::translate("SerialResult", "通讯失败，错误代码: 0x800%1\n\n%2")
+            .arg(code)
+            .arg(serialResultText(code, portName));
+    return detail.isEmpty() ? message : message + QStringLiteral("\n\n") + detail;
 }

@@ -19,5 +19,6 @@ enum SerialResult : uint
 // the source text is the port name. Empty for Ok and unknown codes.
 QString serialResultText(uint code, const QString& portName);
 
-// "通讯失败，错误代码: 0x800<code>\n\n<text>", the message a failure shows.
-QString serialFailureMessage(uint code, const QString& portName);
+// "通讯失败，错误代码: 0x800<code>\n\n<text>", the message a failure shows;
+// a detail (why the port did not open) follows after an empty line.
+QString serialFailureMessage(uint code, const QString& portName, const QString& detail = QString());

@@ -1,8 +1,9 @@
 #include "serial/SystemPorts.h"
 
 #include "platform/ComPortNames.h"
+#include "platform/PortProbe.h"
+#include "serial/PortFailure.h"
 
-#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
 
@@ -14,31 +15,38 @@ bool hasNumber(const QList<SystemPort>& ports, int number)
                        [number](const SystemPort& p) { return p.number == number; });
 }
 
+// Whether the device can be opened now, and why not.
+void probePort(SystemPort& port)
+{
+    const PortProbe::State state = PortProbe::probe(port.device.toStdString());
+    port.busy = state.status == PortProbe::State::Busy;
+    port.problem = state.status == PortProbe::State::Free
+                       ? QString()
+                       : PortFailure::reason(port.device, state.error, state.holder);
+}
+
+SystemPort port(int number, const QString& device)
+{
+    SystemPort port;
+    port.name = QStringLiteral("COM%1").arg(number);
+    port.number = number;
+    port.device = device;
+    probePort(port);
+    return port;
+}
+
 } // namespace
 
 QList<SystemPort> systemPorts()
 {
     QList<SystemPort> ports;
-    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : infos) {
+    // A port-folder entry decides its number, so it comes first.
+    for (const ComPortNames::PortEntry& entry : ComPortNames::folderPorts())
+        ports.append(port(entry.number, QString::fromStdString(entry.device)));
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         const int number = ComPortNames::comNumber(info.systemLocation().toStdString());
-        if (number < 0 || hasNumber(ports, number))
-            continue;
-        ports.append(
-            {QStringLiteral("COM%1").arg(number), number, info.systemLocation(), info.isBusy()});
-    }
-    for (const ComPortNames::PortEntry& entry : ComPortNames::folderPorts()) {
-        if (hasNumber(ports, entry.number))
-            continue;
-        // A folder entry that points at a listed device shares its busy state.
-        const QString target = QFileInfo(QString::fromStdString(entry.device)).canonicalFilePath();
-        bool busy = false;
-        for (const QSerialPortInfo& info : infos) {
-            if (QFileInfo(info.systemLocation()).canonicalFilePath() == target)
-                busy = info.isBusy();
-        }
-        ports.append({QStringLiteral("COM%1").arg(entry.number), entry.number,
-                      QString::fromStdString(entry.device), busy});
+        if (number >= 0 && !hasNumber(ports, number))
+            ports.append(port(number, info.systemLocation()));
     }
     std::sort(ports.begin(), ports.end(),
               [](const SystemPort& a, const SystemPort& b) { return a.number < b.number; });

@@ -1362,4 +1362,27 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>PortFailure</name>
+    <message>
+        <source>%1：权限不足。请把您的用户加入拥有该设备的组 %2（sudo usermod -aG %2 $USER），然后重新登录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：设备不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：已被进程 %2 占用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：已被其他程序占用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%1 没有对应的设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1364,4 +1364,27 @@
         <translation>The current version is already the latest!</translation>
     </message>
 </context>
+<context>
+    <name>PortFailure</name>
+    <message>
+        <source>%1：权限不足。请把您的用户加入拥有该设备的组 %2（sudo usermod -aG %2 $USER），然后重新登录。</source>
+        <translation>%1: permission denied. Add your user to the group %2 that owns the device (sudo usermod -aG %2 $USER) and log in again.</translation>
+    </message>
+    <message>
+        <source>%1：设备不存在</source>
+        <translation>%1: no such device</translation>
+    </message>
+    <message>
+        <source>%1：已被进程 %2 占用</source>
+        <translation>%1: in use by process %2</translation>
+    </message>
+    <message>
+        <source>%1：已被其他程序占用</source>
+        <translation>%1: in use by another program</translation>
+    </message>
+    <message>
+        <source>COM%1 没有对应的设备</source>
+        <translation>COM%1 has no device</translation>
+    </message>
+</context>
 </TS>

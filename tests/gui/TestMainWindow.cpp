@@ -344,8 +344,8 @@ void TestMainWindow::portListReadAtStartIsTakenWhenShown()
     std::promise<QList<SystemPort>> reading;
     MainWindow window(nullptr, reading.get_future());
     reading.set_value(
-        {SystemPort{QStringLiteral("COM1"), 1, QStringLiteral("/dev/ttyS0"), true},
-         SystemPort{QStringLiteral("COM7"), 7, QStringLiteral("/dev/ttyUSB0"), false}});
+        {SystemPort{QStringLiteral("COM1"), 1, QStringLiteral("/dev/ttyS0"), true, {}},
+         SystemPort{QStringLiteral("COM7"), 7, QStringLiteral("/dev/ttyUSB0"), false, {}}});
     window.show();
     QCOMPARE(window.serialWorker()->portName(), QStringLiteral("COM7")); // the first free one
     QStringList labels;

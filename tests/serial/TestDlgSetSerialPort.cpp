@@ -22,6 +22,7 @@ private slots:
     void cableWins();
     void okAppliesTheChoice();
     void closeStoresTheNameOnly();
+    void unusablePortShowsWhy();
 
 private:
     QComboBox* ports(QDialog& dialog)
@@ -138,6 +139,32 @@ void TestDlgSetSerialPort::closeStoresTheNameOnly()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(m_worker->portName(), QStringLiteral("COM41"));
     QCOMPARE(portSetting(), QStringLiteral("COM42"));
+}
+
+// An adapter that was unplugged leaves a broken link: the list marks it and
+// says why, and the connection test's failure names the device too.
+void TestDlgSetSerialPort::unusablePortShowsWhy()
+{
+    QVERIFY(QFile::link(QStringLiteral("/dev/ttyUSB-unplugged"),
+                        m_dir->filePath(QStringLiteral("ports/COM43"))));
+    m_worker->start();
+    DlgSetSerialPort dialog(nullptr, m_worker.get());
+    QComboBox* list = ports(dialog);
+    const int gone = list->findText(QStringLiteral("COM43"));
+    QVERIFY(gone >= 0);
+    const QString tip = list->itemData(gone, Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("COM43 -> /dev/ttyUSB-unplugged")), qPrintable(tip));
+    QVERIFY(list->itemData(list->findText(QStringLiteral("COM41")), Qt::ToolTipRole)
+                .toString()
+                .isEmpty());
+
+    list->setCurrentIndex(gone);
+    click(dialog, "mBtnConnect");
+    QTRY_COMPARE_WITH_TIMEOUT(UserPrompt::messages().size(), 1, 20000);
+    const QString message = UserPrompt::messages().first();
+    QVERIFY2(message.contains(QStringLiteral("0x8001")) &&
+                 message.contains(QStringLiteral("COM43 -> /dev/ttyUSB-unplugged")),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TestDlgSetSerialPort)

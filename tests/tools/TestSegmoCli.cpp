@@ -1,4 +1,6 @@
+#include "../platform/PtyPair.h"
 #include "../serial/EmulatorProcess.h"
+#include "platform/UucpLock.h"
 #include "tests/TestFiles.h"
 
 #include <QJsonArray>
@@ -7,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -62,6 +65,8 @@ private slots:
     void downloadRefuses_data();
     void downloadRefuses();
     void portsListsThePortFolder();
+    void portProblemsAreNamed_data();
+    void portProblemsAreNamed();
 
 private:
     Run run(const QStringList& arguments, const QByteArray& input = QByteArray(),
@@ -754,6 +759,97 @@ void TestSegmoCli::portsListsThePortFolder()
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("COM9\t" + (ports + QStringLiteral("/COM9")).toUtf8() + "\tfree"),
              result.out.constData());
+}
+
+void TestSegmoCli::portProblemsAreNamed_data()
+{
+    QTest::addColumn<QString>("holder"); // what keeps COM9 from being opened
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("reason");
+    QTest::newRow("broken link") << "unplugged"
+                                 << "unavailable"
+                                 << QStringList{"-> /dev/ttyUSB-unplugged: no such device"};
+    QTest::newRow("another program's lock") << "flock"
+                                            << "busy" << QStringList{"in use by another program"};
+    QTest::newRow("UUCP lock file") << "uucp"
+                                    << "busy" << QStringList{"in use by process PID"};
+    QTest::newRow("not in the device's group")
+        << "nobody"
+        << "unavailable" << QStringList{"permission denied", "group dialout", "log in again"};
+}
+
+// `ports` and `download` say why COM9 cannot be opened.
+void TestSegmoCli::portProblemsAreNamed()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, state);
+    QFETCH(QStringList, reason);
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    const QString ports = path(QStringLiteral("ports"));
+    QVERIFY(QDir().mkpath(ports));
+    QVERIFY(QFile::link(holder == QLatin1String("unplugged")
+                            ? QStringLiteral("/dev/ttyUSB-unplugged")
+                            : pty.slavePath(),
+                        ports + QStringLiteral("/COM9")));
+    QStringList environment = QProcess::systemEnvironment();
+    environment << QStringLiteral("ZTSERIAL_PORT_DIR=") + ports
+                << QStringLiteral("ZTSERIAL_LOCK_DIR=") + m_dir->path();
+    QStringList command;
+    QProcess sleeper;
+    const int other = ::open(QFile::encodeName(pty.slavePath()).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(other >= 0);
+    if (holder == QLatin1String("flock")) {
+        QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    } else if (holder == QLatin1String("uucp")) {
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(sleeper.waitForStarted());
+        const QString pid = QString::number(sleeper.processId());
+        reason.replaceInStrings(QStringLiteral("PID"), pid);
+        writeFile(QString::fromStdString(UucpLock::fileName(pty.slavePath().toStdString())),
+                  pid.toUtf8().rightJustified(10) + '\n');
+    } else if (holder == QLatin1String("nobody")) {
+        if (::geteuid() != 0 ||
+            QProcess::execute(QStringLiteral("runuser"),
+                              {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                               QStringLiteral("test"), QStringLiteral("-x"), kCli}) != 0)
+            QSKIP("needs root, runuser and a build folder that nobody can reach");
+        QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFile::ExeOther |
+                                                 QFile::ReadOther);
+        command << QStringLiteral("-u") << QStringLiteral("nobody") << QStringLiteral("--");
+        // Owned like a serial adapter: root:dialout, 0660.
+        const QByteArray slave = QFile::encodeName(pty.slavePath());
+        QCOMPARE(::chown(slave.constData(), 0, 20), 0);
+        QCOMPARE(::chmod(slave.constData(), 0660), 0);
+    }
+    const auto runCli = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setEnvironment(environment);
+        if (command.isEmpty())
+            process.start(kCli, arguments);
+        else
+            process.start(QStringLiteral("runuser"), command + QStringList{kCli} + arguments);
+        process.waitForFinished(30000);
+        return std::make_pair(process.exitCode(),
+                              QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                     process.readAllStandardError()));
+    };
+    const auto [listed, list] = runCli({QStringLiteral("ports")});
+    const auto [exitCode, downloadErrors] =
+        runCli({QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
+                QStringLiteral("--port"), QStringLiteral("COM9")});
+    ::close(other);
+    sleeper.kill();
+    sleeper.waitForFinished();
+
+    QCOMPARE(listed, 0);
+    const QString line = list.split(QLatin1Char('\n')).filter(QStringLiteral("COM9\t")).value(0);
+    QVERIFY2(line.contains(QLatin1Char('\t') + state + QLatin1Char('\t')), qPrintable(list));
+    QCOMPARE(exitCode, 1);
+    for (const QString& part : reason) {
+        QVERIFY2(line.contains(part), qPrintable(line));
+        QVERIFY2(downloadErrors.contains(part), qPrintable(downloadErrors));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSegmoCli)

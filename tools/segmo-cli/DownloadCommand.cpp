@@ -99,7 +99,8 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
     return Cli::kContinue;
 }
 
-uint runDownload(const DownloadRequest& request, const QByteArray& image, const QString& text)
+uint runDownload(const DownloadRequest& request, const QByteArray& image, const QString& text,
+                 QString& openFailure)
 {
     QSerialThread worker(SerialTransport::instance());
     worker.setPortName(request.port);
@@ -127,6 +128,7 @@ uint runDownload(const DownloadRequest& request, const QByteArray& image, const 
     worker.queueDownload(0, image.constData(), image.size(), text, request.force);
     QCoreApplication::exec();
     worker.stop();
+    openFailure = worker.openFailure();
     return result;
 }
 
@@ -155,10 +157,13 @@ int runDownloadCommand(const QStringList& arguments)
         return NoTransport;
     }
     setProgramDir(QCoreApplication::applicationDirPath());
-    const uint result = runDownload(request, image, project.modelName);
+    QString openFailure;
+    const uint result = runDownload(request, image, project.modelName, openFailure);
     if (result != Ok)
         Cli::error(QStringLiteral("download failed (0x800%1): %2")
                        .arg(result)
                        .arg(serialResultText(result, request.port)));
+    if (result == OpenFailed && !openFailure.isEmpty())
+        Cli::error(openFailure);
     return int(result);
 }

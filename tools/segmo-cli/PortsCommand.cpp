@@ -10,8 +10,9 @@ int runPortsCommand(const QStringList& arguments)
     const QString command = QStringLiteral("ports");
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Lists the serial ports by COM name with their device and busy state, and marks\n"
-        "the download cable. Exit codes: 0 done, 1 bad arguments."));
+        "Lists the serial ports by COM name with their device, whether they can be opened\n"
+        "now (free, busy or unavailable, with the reason) and marks the download cable.\n"
+        "Exit codes: 0 done, 1 bad arguments."));
     if (const int exit = Cli::parse(parser, command, arguments); exit != Cli::kContinue)
         return exit;
     if (!Cli::requirePositional(parser, 0, command))
@@ -25,11 +26,14 @@ int runPortsCommand(const QStringList& arguments)
     if (ports.isEmpty())
         Cli::note(QStringLiteral("no serial ports"));
     for (const SystemPort& port : ports) {
-        const QString line =
-            QStringLiteral("%1\t%2\t%3%4")
-                .arg(port.name, port.device,
-                     port.busy ? QStringLiteral("busy") : QStringLiteral("free"),
-                     port.number == cable ? QStringLiteral("\tdownload cable") : QString());
+        const QString state = port.isFree() ? QStringLiteral("free")
+                              : port.busy   ? QStringLiteral("busy")
+                                            : QStringLiteral("unavailable");
+        QString line = QStringLiteral("%1\t%2\t%3").arg(port.name, port.device, state);
+        if (!port.problem.isEmpty())
+            line += QLatin1Char('\t') + port.problem;
+        if (port.number == cable)
+            line += QStringLiteral("\tdownload cable");
         std::printf("%s\n", qPrintable(line));
     }
     return Cli::Success;

@@ -182,6 +182,8 @@ void MainWindow::updateUiState()
         "actionDlgTextmonitor",     "action_set_dynamic_text"};
     for (const char* name : projectActions)
         findChild<QAction*>(QLatin1String(name))->setEnabled(open);
+    findChild<QAction*>(QStringLiteral("action_compile_build"))
+        ->setEnabled(open && !m_awaitingReply);
     findChild<QAction*>(QStringLiteral("action_file_save"))
         ->setEnabled(open && m_project->isModified);
     if (open) {
@@ -518,7 +520,8 @@ void MainWindow::serial_port(int)
 
 void MainWindow::on_action_compile_build_triggered()
 {
-    if (!m_project || !m_project->isOpen)
+    // Until the worker has answered the previous job, the port is its own.
+    if (!m_project || !m_project->isOpen || m_awaitingReply || m_worker->isBusy())
         return;
     const QString text = m_project->modelName;
     QByteArray image;
@@ -536,11 +539,14 @@ void MainWindow::on_action_compile_build_triggered()
     download->setEnabled(false);
     if (!m_progressDialog) {
         DlgDownProgress dialog(this, m_worker.get(), image, text, m_ctrlHeld);
+        connect(&dialog, &DlgDownProgress::downloadQueued, this,
+                [this] { m_awaitingReply = true; });
         m_progressDialog = &dialog;
         UserPrompt::exec(dialog);
         m_ctrlHeld = false;
     }
-    download->setEnabled(true);
+    // A job that the closed dialog cancelled ends later; its reply enables it.
+    download->setEnabled(!m_awaitingReply);
 }
 
 void MainWindow::on_action_compile_firm_triggered()
@@ -583,6 +589,8 @@ void MainWindow::on_actionDlgTextmonitor_triggered()
 void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
 {
     qDebug() << "reply" << pCmd->reply.toHex();
+    if (pCmd->kind == CSerialCommandBase::Download)
+        m_awaitingReply = false;
     if (m_portDialog)
         return; // the port dialog answers and deletes its own commands
     const QString name = pCmd->displayName();
@@ -605,7 +613,8 @@ void MainWindow::serial_down(uint nTotal, uint nWritten, CSerialCommandBase*)
 {
     m_progress->setValue(int(nWritten));
     if (nTotal == nWritten) {
-        findChild<QAction*>(QStringLiteral("action_compile_build"))->setEnabled(true);
+        // The job still saves or verifies after its last block.
+        findChild<QAction*>(QStringLiteral("action_compile_build"))->setEnabled(!m_awaitingReply);
         QGuiApplication::restoreOverrideCursor();
     }
 }

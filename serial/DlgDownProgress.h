@@ -25,12 +25,17 @@ public:
     // The main window gives Download back after each reply.
     void enableDownload();
 
-public slots:
+    // The worker's signals, connected by pointer: as slots their "on_" names
+    // would send connectSlotsByName looking for widgets that do not exist.
     void on_serial_down(uint nTotal, uint nWritten, CSerialCommandBase* pCmd);
     void on_serial_progress(uint nTotal);
     void on_serial_title(const QString& strTitle);
     void on_serial_text1(const QString& strText);
     void on_serial_log(const QString& strText, const QColor& clr);
+
+signals:
+    // Download was pressed: a job is queued whose reply is still to come.
+    void downloadQueued();
 
 private slots:
     void on_mBtnDown_clicked();

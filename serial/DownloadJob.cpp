@@ -27,8 +27,31 @@ QString tr(const char* text)
 
 DownloadJob::DownloadJob(QSerialThread& worker, CSerialCommandBase& command)
     : m_worker(worker), m_command(command),
-      m_protocol(worker.transport(), [this](const QString& line) { log(line); })
+      m_protocol(
+          worker.transport(), [this](const QString& line) { log(line); }, &worker.cancelRequested)
 {}
+
+bool DownloadJob::cancelled() const
+{
+    return m_worker.cancelRequested.load();
+}
+
+bool DownloadJob::pause(int milliseconds)
+{
+    return SerialSleep::sleepMs(milliseconds, m_worker.cancelRequested);
+}
+
+bool DownloadJob::openPort()
+{
+    // A cancelled job never opens the port again: the user has closed the
+    // dialog and may unplug the cable.
+    return !cancelled() && m_worker.openPort() && !cancelled();
+}
+
+uint DownloadJob::openFailure() const
+{
+    return cancelled() ? Cancelled : OpenFailed;
+}
 
 void DownloadJob::log(const QString& line)
 {
@@ -51,9 +74,8 @@ uint DownloadJob::downloadProject()
     log(tr("正在初始化[下载工程]任务..."));
     emit m_worker.sendCmdSetTitle(tr("更新固件"));
     emit m_worker.sendCmdSetText1(tr("在更新固件时,请勿断电或拔掉下载线！"));
-    SerialSleep::sleepMs(100);
 
-    const uint result = downloadSteps();
+    const uint result = pause(100) ? downloadSteps() : Cancelled;
     m_worker.transport().clearAllBuffer();
     m_worker.closePort();
     emit m_worker.sendCmdSetLog(result == Ok ? tr("下载完成...") : tr("下载失败..."),
@@ -66,19 +88,21 @@ uint DownloadJob::downloadSteps()
 {
     if (m_command.data.isEmpty() || m_command.length == 0)
         return BadParameter;
-    if (!m_worker.openPort())
-        return OpenFailed;
+    if (!openPort())
+        return openFailure();
     if (const uint result = m_protocol.enquiry(); result != Ok)
         return result;
     if (const uint result = updateFirmwareIfNeeded(); result != Ok)
         return result;
+    if (cancelled())
+        return Cancelled;
 
     m_worker.closePort();
     emit m_worker.sendCmdSetTitle(tr("下载工程"));
     emit m_worker.sendCmdSetText1(tr("在下载工程时,请勿断电或拔掉下载线！"));
     log(tr("正在下载工程..."));
     if (!reopenPort(600))
-        return OpenFailed;
+        return openFailure();
     if (const uint result = blockTransfer(m_command.data, &PanelProtocol::writeProjectBlock);
         result != Ok)
         return result;
@@ -96,8 +120,9 @@ uint DownloadJob::downloadSteps()
 bool DownloadJob::reopenPort(int pauseMs)
 {
     for (int attempt = 0; attempt < kReopenAttempts; ++attempt) {
-        SerialSleep::sleepMs(pauseMs);
-        if (m_worker.openPort())
+        if (!pause(pauseMs))
+            return false;
+        if (openPort())
             return true;
     }
     return false;
@@ -113,11 +138,11 @@ QByteArray DownloadJob::readFirmware() const
 
 uint DownloadJob::updateFirmwareIfNeeded()
 {
-    if (!m_worker.openPort())
-        return OpenFailed;
+    if (!openPort())
+        return openFailure();
     setTimeouts(200, kWriteTimeoutMs);
     if (m_protocol.hardwareQuery(m_command) != Ok)
-        return Ok; // no firmware check without the panel's answer
+        return cancelled() ? Cancelled : Ok; // no firmware check without the panel's answer
     const QByteArray firmware = readFirmware();
     if (firmware.isEmpty())
         return Ok;
@@ -131,7 +156,7 @@ uint DownloadJob::updateFirmwareIfNeeded()
         emit m_worker.sendCmdSetLog(tr("请使用Win7以上系统升级固件..."), QColor(255, 0, 0));
         return Ok;
     }
-    return sendFirmware(firmware);
+    return cancelled() ? Cancelled : sendFirmware(firmware);
 }
 
 uint DownloadJob::sendFirmware(const QByteArray& firmware)
@@ -141,9 +166,10 @@ uint DownloadJob::sendFirmware(const QByteArray& firmware)
         return result;
     setTimeouts(500, kWriteTimeoutMs);
     m_worker.closePort();
-    SerialSleep::sleepMs(5000); // the panel restarts into its update mode
+    if (!pause(5000)) // the panel restarts into its update mode
+        return Cancelled;
     if (!reopenPort(300))
-        return OpenFailed;
+        return openFailure();
 
     setTimeouts(4000, kWriteTimeoutMs);
     const quint16 crc = crc16Modbus(firmware);
@@ -154,11 +180,11 @@ uint DownloadJob::sendFirmware(const QByteArray& firmware)
         if (result != Ok)
             qDebug() << "[Tavro] firm downloading failed!";
         m_worker.closePort();
-        SerialSleep::sleepMs(300);
+        pause(300);
     }
     m_worker.transferring.store(false);
     m_worker.closePort();
-    SerialSleep::sleepMs(800);
+    pause(800);
     return result;
 }
 
@@ -169,20 +195,24 @@ uint DownloadJob::blockTransfer(const QByteArray& bytes, BlockWriter write)
     m_worker.transferring.store(true);
     uint sent = 0;
     while (sent < total) {
-        if (m_worker.cancelRequested.load()) {
-            emit m_worker.sendCmdProgress(0, 0, &m_command);
-            m_worker.transferring.store(false);
-            return Cancelled;
-        }
+        if (cancelled())
+            return cancelTransfer();
         const int count = int(qMin<uint>(kBlockSize, total - sent));
         const quint32 offset = quint32(m_command.address) + sent;
         if (const uint result = (m_protocol.*write)(offset, bytes.constData() + sent, count);
             result != Ok)
-            return result;
+            return cancelled() ? cancelTransfer() : result; // the cancel broke the block off
         sent += uint(count);
         emit m_worker.sendCmdProgress(total, sent, &m_command);
     }
     return Ok;
+}
+
+uint DownloadJob::cancelTransfer()
+{
+    emit m_worker.sendCmdProgress(0, 0, &m_command);
+    m_worker.transferring.store(false);
+    return Cancelled;
 }
 
 bool DownloadJob::firmwareNeedsUpdate(const QByteArray& reply, const QByteArray& file, bool force,

@@ -34,6 +34,16 @@ private:
     using BlockWriter = uint (PanelProtocol::*)(quint32, const char*, int);
 
     uint blockTransfer(const QByteArray& bytes, BlockWriter write);
+    // Ends a block transfer that the user cancelled: progress (0, 0), 7.
+    uint cancelTransfer();
+    // The user closed the dialog or stopped segmo-cli: the job ends at its
+    // next step, pause or re-open, and never opens the port again.
+    bool cancelled() const;
+    // A pause that a cancel ends early; false when it did.
+    bool pause(int milliseconds);
+    bool openPort();
+    // The result of an open that failed: 7 when a cancel stopped it.
+    uint openFailure() const;
     uint downloadSteps();
     bool reopenPort(int pauseMs);
     // Reads the firmware file; empty when it is missing, unreadable or empty.

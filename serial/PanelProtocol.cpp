@@ -21,8 +21,9 @@ QString hexAndDecimal(quint16 value)
 
 } // namespace
 
-PanelProtocol::PanelProtocol(SerialTransport& transport, LogFunction log)
-    : m_transport(transport), m_log(std::move(log))
+PanelProtocol::PanelProtocol(SerialTransport& transport, LogFunction log,
+                             const std::atomic<bool>* stop)
+    : m_transport(transport), m_log(std::move(log)), m_stop(stop)
 {}
 
 uint PanelProtocol::transact(const QByteArray& frame, qint64 replyLength, QByteArray& payload)
@@ -32,6 +33,8 @@ uint PanelProtocol::transact(const QByteArray& frame, qint64 replyLength, QByteA
     QByteArray buffer(SerialTransport::kReadBufferSize, '\0');
     uint result = OpenFailed;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0 && m_stop && m_stop->load())
+            return result;
         m_transport.clearAllBuffer();
         if (m_transport.writeData(frame) != frame.size())
             continue;
@@ -43,9 +46,18 @@ uint PanelProtocol::transact(const QByteArray& frame, qint64 replyLength, QByteA
         } else {
             result = NoResponse;
         }
-        SerialSleep::sleepMs(kRetryPauseMs);
+        if (!pauseBeforeRetry())
+            return result;
     }
     return result;
+}
+
+bool PanelProtocol::pauseBeforeRetry()
+{
+    if (m_stop)
+        return SerialSleep::sleepMs(kRetryPauseMs, *m_stop);
+    SerialSleep::sleepMs(kRetryPauseMs);
+    return true;
 }
 
 uint PanelProtocol::ackExchange(const QByteArray& frame)

@@ -3,6 +3,7 @@
 #include "serial/SerialResult.h"
 
 #include <QByteArray>
+#include <atomic>
 #include <functional>
 
 class CSerialCommandBase;
@@ -18,7 +19,10 @@ public:
 
     using LogFunction = std::function<void(const QString&)>;
 
-    PanelProtocol(SerialTransport& transport, LogFunction log);
+    // Once stop (when given) is set, a failed attempt ends the exchange at
+    // once with its result instead of pausing and trying again.
+    PanelProtocol(SerialTransport& transport, LogFunction log,
+                  const std::atomic<bool>* stop = nullptr);
 
     // Sends the frame and reads up to replyLength bytes, up to four times.
     uint transact(const QByteArray& frame, qint64 replyLength, QByteArray& payload);
@@ -32,9 +36,12 @@ public:
     uint writeProjectBlock(quint32 address, const char* data, int count);
 
 private:
+    // False when stop ended the pause.
+    bool pauseBeforeRetry();
     // An exchange whose reply must be ACK.
     uint ackExchange(const QByteArray& frame);
 
     SerialTransport& m_transport;
     LogFunction m_log;
+    const std::atomic<bool>* m_stop;
 };

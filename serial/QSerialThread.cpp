@@ -47,7 +47,10 @@ void QSerialThread::queueDownload(int address, const char* data, int length, con
 {
     QMutexLocker lock(&m_queueLock);
     auto* command = new CSerialCommandDownload;
-    cancelRequested.store(false);
+    // A cancel that the running job has not seen yet stays: that job must
+    // still end. The worker clears it when the job has ended.
+    if (!m_running)
+        cancelRequested.store(false);
     command->address = address;
     command->length = length;
     command->data = QByteArray(data, data ? length : 0);
@@ -164,6 +167,7 @@ CSerialCommandBase* QSerialThread::takeNext()
         closePort();
         m_queueSignal.wait(&m_queueLock);
     }
+    m_running = m_queue.first() != nullptr;
     return m_queue.takeFirst();
 }
 
@@ -190,6 +194,23 @@ uint QSerialThread::execute(CSerialCommandBase* command)
     return job.downloadProject();
 }
 
+bool QSerialThread::isBusy()
+{
+    QMutexLocker lock(&m_queueLock);
+    return m_running || std::any_of(m_queue.begin(), m_queue.end(),
+                                    [](CSerialCommandBase* command) { return command; });
+}
+
+void QSerialThread::finish(uint result, CSerialCommandBase* command)
+{
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_running = false;
+        cancelRequested.store(false); // the job it was meant for has ended
+    }
+    emit sendCmdReply(result, command);
+}
+
 void QSerialThread::run()
 {
     for (;;) {
@@ -199,13 +220,13 @@ void QSerialThread::run()
             return;
         }
         if (!isPortOpen() && !openPort()) {
-            emit sendCmdReply(OpenFailed, command);
+            finish(OpenFailed, command);
             continue;
         }
         const uint result = execute(command);
         if (result != Ok)
             discardQueue();
         closePort();
-        emit sendCmdReply(result, command);
+        finish(result, command);
     }
 }

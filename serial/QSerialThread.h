@@ -29,6 +29,9 @@ public:
     void setPortName(const QString& name);
     QString portName() const;
     bool isTransferring() const { return transferring.load(); }
+    // Whether a command runs or waits: until the last one is answered the GUI
+    // neither starts a download nor opens the port.
+    bool isBusy();
     // Discards the queue, ends the worker and waits for it (at most 1000 ms).
     void stop();
 
@@ -68,11 +71,14 @@ private:
     CSerialCommandBase* takeNext();
     uint execute(CSerialCommandBase* command);
     void discardQueue();
+    // Marks the worker idle, then answers the command.
+    void finish(uint result, CSerialCommandBase* command);
 
     SerialTransport& m_transport;
     QList<CSerialCommandBase*> m_queue;
     QMutex m_queueLock;
     QWaitCondition m_queueSignal;
+    bool m_running = false; // a command is taken and not yet answered
     mutable QMutex m_nameLock;
     QString m_portName = QStringLiteral("COM8");
     QString m_firmwareDir;

@@ -4,11 +4,13 @@
 #include "app/ProcessValues.h"
 #include "app/UserPrompt.h"
 #include "project/CLedProject.h"
+#include "serial/DlgDownProgress.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
 
 #include <QAction>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -48,6 +50,9 @@ private slots:
     void downloadThroughTheProgressDialog();
     void closingDuringTheTransfer_data();
     void closingDuringTheTransfer();
+    void closingOutsideTheTransferEndsTheJob_data();
+    void closingOutsideTheTransferEndsTheJob();
+    void progressDialogBuildsWithoutWarnings();
 
 private:
     QAction* download() const
@@ -135,28 +140,111 @@ void TestDownloadGui::closingDuringTheTransfer()
         if (!QTest::qWaitFor([worker] { return worker->isTransferring(); }, 30000))
             return int(QDialog::Rejected);
         UserPrompt::queueAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
-        dialog.close();
-        keptOpen = dialog.isVisible() || !yes;
+        keptOpen = !dialog.close();
         if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 60000))
-            qWarning("no reply came");
+            return -1; // no reply: the checks below fail
         rows = logRows(dialog);
         return dialog.result();
     });
     download()->trigger();
     QCOMPARE(UserPrompt::messages().value(0),
              QString::fromUtf8("中断传输会造成数据错误，是否关闭？"));
+    QCOMPARE(keptOpen, !yes);
     QVERIFY(!rows.isEmpty());
     if (yes) {
         QCOMPARE(rows.last().text, QString::fromUtf8("下载失败..."));
-        QVERIFY2(UserPrompt::messages().last().contains(QLatin1String("0x8007")) ||
-                     UserPrompt::messages().last().contains(QLatin1String("0x8001")) ||
-                     UserPrompt::messages().last().contains(QLatin1String("0x8006")),
+        // The cancel, not the port it closed, is what the user is told.
+        QVERIFY2(UserPrompt::messages().last().contains(QLatin1String("0x8007")),
                  qPrintable(UserPrompt::messages().last()));
+        QCOMPARE(m_window->findChild<QProgressBar*>()->value(), 0);
     } else {
         QVERIFY(keptOpen);
         QCOMPARE(rows.last().text, QString::fromUtf8("下载完成..."));
         QCOMPARE(m_emulator->savedImage(), m_window->currentProject()->buildImage());
     }
+}
+
+void TestDownloadGui::closingOutsideTheTransferEndsTheJob_data()
+{
+    QTest::addColumn<bool>("firmware");     // an update is due
+    QTest::addColumn<QString>("closeAt");   // emulator log line or dialog log text
+    QTest::addColumn<int>("pauseScale");    // percent, so that the pause is wide open
+    QTest::addColumn<QString>("neverSeen"); // frames that must not follow the close
+    QTest::newRow("pause after entering update mode") << true << "UPD" << 100 << "FWB";
+    QTest::newRow("pauses before the project re-open")
+        << false << QString::fromUtf8("正在下载工程...") << 500 << "PRB";
+}
+
+// A close between blocks asks nothing and ends the job for good: nothing more
+// reaches the panel, the reply is 7, and Download stays unavailable (also to
+// its slot) until that reply has come.
+void TestDownloadGui::closingOutsideTheTransferEndsTheJob()
+{
+    QFETCH(bool, firmware);
+    QFETCH(QString, closeAt);
+    QFETCH(int, pauseScale);
+    QFETCH(QString, neverSeen);
+    if (firmware) {
+        QVERIFY(QDir().mkpath(m_dir->path(QStringLiteral("Firm"))));
+        QFile file(m_dir->path(QStringLiteral("Firm/10901.xbin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Flag and model of the emulated panel, a newer version, 100 bytes.
+        file.write(QByteArray::fromHex("5a4b2a950101") + QByteArray(94, '\x5a'));
+    }
+    QVERIFY(m_emulator->start({}));
+    SerialSleep::setScalePercent(pauseScale);
+    QSerialThread* worker = m_window->serialWorker();
+    bool reached = false;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("mBtnDown"))->click();
+        reached = QTest::qWaitFor(
+            [&] {
+                bool seen = !m_emulator->logLinesStartingWith(closeAt).isEmpty();
+                for (const LogRow& row : logRows(dialog))
+                    seen = seen || row.text == closeAt;
+                return seen && !worker->isTransferring();
+            },
+            30000);
+        dialog.close();
+        return dialog.result();
+    });
+    download()->trigger();
+    QVERIFY(reached);
+    QVERIFY(!download()->isEnabled());
+    bool secondDialog = false;
+    UserPrompt::queueDialogAction([&](QDialog&) {
+        secondDialog = true;
+        return int(QDialog::Rejected);
+    });
+    m_window->on_action_compile_build_triggered();
+    QVERIFY(!secondDialog);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!UserPrompt::messages().isEmpty(), 30000);
+    SerialSleep::setScalePercent(1);
+    QVERIFY2(UserPrompt::messages().constLast().contains(QLatin1String("0x8007")),
+             qPrintable(UserPrompt::messages().join(QLatin1Char('|'))));
+    QCOMPARE(UserPrompt::messages().size(), 1); // no question before it
+    QVERIFY(download()->isEnabled());
+    QVERIFY2(m_emulator->logLinesStartingWith(neverSeen).isEmpty(),
+             qPrintable(m_emulator->log().join(QLatin1Char('|'))));
+    QVERIFY(m_emulator->savedImage().isEmpty());
+}
+
+void TestDownloadGui::progressDialogBuildsWithoutWarnings()
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg)
+                warnings.append(text);
+        });
+    {
+        DlgDownProgress dialog(m_window.get(), m_window->serialWorker(), QByteArray(1, 'x'),
+                               QStringLiteral("model"), false);
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestDownloadGui)

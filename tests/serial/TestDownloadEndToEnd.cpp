@@ -1,5 +1,6 @@
 #include "EmulatorProcess.h"
 #include "WorkerProbe.h"
+#include "serial/PanelProtocol.h"
 #include "serial/SerialResult.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
@@ -58,6 +59,8 @@ private slots:
     void noPanelAttached();
     void cancelBetweenBlocks();
     void cancelTransferClosesThePort();
+    void repeatedBlock_data();
+    void repeatedBlock();
 
 private:
     // Queues one download and waits for its reply.
@@ -296,10 +299,36 @@ void TestDownloadEndToEnd::cancelTransferClosesThePort()
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
     QTest::qWait(100);
     QCOMPARE(m_probe->replies.size(), 1);
-    const uint code = m_probe->replies.at(0).code;
-    QVERIFY2(code == Cancelled || code == OpenFailed || code == NoResponse,
-             qPrintable(QString::number(code)));
+    // The user's cancel, not the exchange it broke off, is the result.
+    QCOMPARE(m_probe->replies.at(0).code, uint(Cancelled));
+    QCOMPARE(m_probe->progress.last(), qMakePair(0u, 0u));
     QCOMPARE(m_probe->logsIn(kBlue), QStringList{QString::fromUtf8("下载失败...")});
+}
+
+void TestDownloadEndToEnd::repeatedBlock_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<uint>("repeatResult");
+    QTest::newRow("acknowledged like a panel") << QStringList() << uint(Ok);
+    QTest::newRow("refused as a fault")
+        << QStringList{QStringLiteral("--refuse-repeats")} << uint(NoResponse);
+}
+
+// A block sent again after a late ACK: the panel acknowledges it and keeps
+// one copy of its bytes.
+void TestDownloadEndToEnd::repeatedBlock()
+{
+    QFETCH(QStringList, options);
+    QFETCH(uint, repeatResult);
+    QVERIFY(m_emulator->start(options));
+    QVERIFY(m_worker->openPort()); // the worker is idle
+    PanelProtocol protocol(m_transport, [](const QString&) {});
+    const QByteArray bytes = image(20);
+    QCOMPARE(protocol.writeProjectBlock(0, bytes.constData(), 20), uint(Ok));
+    QCOMPARE(protocol.writeProjectBlock(0, bytes.constData(), 20), repeatResult);
+    QCOMPARE(protocol.saveProject(), uint(Ok));
+    m_worker->closePort();
+    QCOMPARE(m_emulator->savedImage(), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadEndToEnd)

@@ -17,6 +17,7 @@ private slots:
     void cableWinsOverPortName();
     void portNameWithoutDigitsOpensPortZero();
     void cancelFlagClearedByNextDownload();
+    void cancelReachesTheRunningJob();
     void emptyDownloadIsRefused();
     void stopEndsAnIdleWorker();
 
@@ -119,6 +120,30 @@ void TestQSerialThread::cancelFlagClearedByNextDownload()
     const QByteArray image(3, 'x');
     worker.queueDownload(0, image.constData(), image.size(), QString(), false);
     QVERIFY(!worker.cancelRequested.load());
+}
+
+// A download queued right after a cancel must not take the cancel away from
+// the job that is still running: that job ends with 7, the new one is
+// discarded behind it, and the worker is idle with the flag cleared.
+void TestQSerialThread::cancelReachesTheRunningJob()
+{
+    SerialSleep::setScalePercent(1000); // the job's first pause lasts a second
+    QSerialThread worker(m_transport);
+    WorkerProbe probe(worker);
+    const QByteArray image(41, 'x');
+    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
+    worker.start();
+    QTRY_VERIFY(probe.logs.size() >= 2); // in the pause after its first lines
+    QVERIFY(worker.isBusy());
+    worker.cancelTransfer();
+    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
+    QVERIFY(worker.cancelRequested.load());
+    QTRY_COMPARE(probe.replies.size(), 1);
+    SerialSleep::setScalePercent(0);
+    QCOMPARE(probe.replies.at(0).code, uint(Cancelled));
+    QVERIFY(!worker.isBusy());
+    QVERIFY(!worker.cancelRequested.load());
+    QVERIFY(FakeSerialApi::state().written.isEmpty());
 }
 
 void TestQSerialThread::emptyDownloadIsRefused()

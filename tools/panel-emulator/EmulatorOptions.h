@@ -23,6 +23,8 @@ struct EmulatorOptions
     bool silent = false;   // answer nothing at all
     bool garbageEnquiry = false;
     bool rejectFirmware = false; // the firmware check fails
+    bool refuseRepeats = false;  // NAK a block sent again at the same offset
+    bool silentSave = false;     // never answer the save command
     int replyDelayMs = 0;        // a slow panel
     int baud = 0;                // emulate the wire time of every byte at this rate
 };

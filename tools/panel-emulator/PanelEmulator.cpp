@@ -165,6 +165,7 @@ void PanelEmulator::handleFrame(const QByteArray& frame)
         logLine(QStringLiteral("UPD"));
         m_updateMode = true;
         m_firmware.clear();
+        m_lastFirmwareBlock.clear();
         reply(QByteArray(1, ACK), frame.size());
     } else if (command == 'z' && fields.startsWith('0') && fields.size() == 5) {
         handleVerify(fields, frame);
@@ -210,6 +211,8 @@ void PanelEmulator::handleProjectBlock(const QByteArray& fields, const QByteArra
         reply(QByteArray("?"), frame.size());
         return;
     }
+    if (isRepeat(fields, m_lastProjectBlock, frame))
+        return;
     // A download starts at offset 0; every further block follows the last.
     if (address == 0)
         m_image.clear();
@@ -220,6 +223,7 @@ void PanelEmulator::handleProjectBlock(const QByteArray& fields, const QByteArra
         return;
     }
     m_image.append(data);
+    m_lastProjectBlock = fields;
     reply(QByteArray(1, ACK), frame.size());
     if (++m_blocksAcked == m_options.hangupAfter) {
         logLine(QStringLiteral("FAULT hangup"));
@@ -235,6 +239,8 @@ void PanelEmulator::handleFirmwareBlock(const QByteArray& fields, const QByteArr
     const int count = int(hexField(fields, 8, 2, &countOk));
     QByteArray data;
     logLine(QStringLiteral("FWB %1 %2").arg(address).arg(count));
+    if (m_updateMode && isRepeat(fields, m_lastFirmwareBlock, frame))
+        return;
     if (!m_updateMode || !addressOk || !countOk || address != quint32(m_firmware.size()) ||
         !decodeData(fields, 10, count, data)) {
         logLine(QStringLiteral("REJECT %1").arg(address));
@@ -242,6 +248,7 @@ void PanelEmulator::handleFirmwareBlock(const QByteArray& fields, const QByteArr
         return;
     }
     m_firmware.append(data);
+    m_lastFirmwareBlock = fields;
     reply(QByteArray(1, ACK), frame.size());
 }
 
@@ -268,9 +275,24 @@ void PanelEmulator::handleVerify(const QByteArray& fields, const QByteArray& fra
     reply(QByteArray(1, ACK), frame.size());
 }
 
+bool PanelEmulator::isRepeat(const QByteArray& fields, const QByteArray& last,
+                             const QByteArray& frame)
+{
+    // The host sends a block again when its ACK came late: a panel
+    // acknowledges it once more and keeps what it has.
+    if (last.isEmpty() || fields != last)
+        return false;
+    logLine(QStringLiteral("REPEAT"));
+    reply(QByteArray(1, m_options.refuseRepeats ? NAK : ACK), frame.size());
+    return true;
+}
+
 void PanelEmulator::handleSave(const QByteArray& frame)
 {
     logLine(QStringLiteral("SAV %1").arg(m_image.size()));
+    m_lastProjectBlock.clear(); // the next download starts afresh
+    if (m_options.silentSave)
+        return;
     const bool saved = m_options.imageOut.isEmpty() || saveFile(m_options.imageOut, m_image);
     reply(QByteArray(1, saved ? ACK : NAK), frame.size());
 }

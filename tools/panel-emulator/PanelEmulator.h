@@ -28,6 +28,8 @@ private:
     void handleFirmwareBlock(const QByteArray& fields, const QByteArray& frame);
     void handleVerify(const QByteArray& fields, const QByteArray& frame);
     void handleSave(const QByteArray& frame);
+    // Answers a block that repeats the one acknowledged last; false otherwise.
+    bool isRepeat(const QByteArray& fields, const QByteArray& last, const QByteArray& frame);
     void reply(const QByteArray& bytes, int requestLength);
     void logLine(const QString& line);
     void hangUp();
@@ -44,5 +46,7 @@ private:
     QByteArray m_firmware;
     bool m_updateMode = false;
     int m_blocksAcked = 0;
+    QByteArray m_lastProjectBlock; // the fields of the block acknowledged last
+    QByteArray m_lastFirmwareBlock;
     bool m_hungUp = false;
 };

@@ -1,5 +1,6 @@
 // panel-emulator: plays an LED text-monitor panel on a pseudo-terminal, so
 // that downloads can be tried and tested without hardware.
+#include "platform/ComPortNames.h"
 #include "tools/panel-emulator/PanelEmulator.h"
 
 #include <QCommandLineParser>
@@ -68,6 +69,9 @@ int main(int argc, char* argv[])
         option("silent", "Answer nothing at all."),
         option("garbage-enquiry", "Answer the enquiry with a meaningless byte."),
         option("reject-firmware", "Fail the firmware check."),
+        option("refuse-repeats",
+               "Answer a block sent again at the same offset with NAK (a panel acknowledges it)."),
+        option("silent-save", "Never answer the save command."),
         option("delay", "Wait this many milliseconds before every reply.", "MS"),
         option("baud", "Take the wire time of every byte at this baud rate.", "RATE"),
     });
@@ -76,12 +80,8 @@ int main(int argc, char* argv[])
     EmulatorOptions options;
     bool ok = true;
     options.portDir = parser.value(QStringLiteral("port-dir"));
-    if (options.portDir.isEmpty()) {
-        const QByteArray dir = qgetenv("ZTSERIAL_PORT_DIR");
-        options.portDir = dir.isEmpty() ? QString::fromLocal8Bit(qgetenv("HOME")) +
-                                              QStringLiteral("/.config/Segmo/ports")
-                                        : QString::fromLocal8Bit(dir);
-    }
+    if (options.portDir.isEmpty()) // the folder where Segmo looks for COM<n>
+        options.portDir = QString::fromStdString(ComPortNames::portDirectory());
     options.comNumber = intValue(parser, "com", 9, ok);
     options.imageOut = parser.value(QStringLiteral("image"));
     options.firmwareOut = parser.value(QStringLiteral("firmware-out"));
@@ -97,6 +97,8 @@ int main(int argc, char* argv[])
     options.silent = parser.isSet(QStringLiteral("silent"));
     options.garbageEnquiry = parser.isSet(QStringLiteral("garbage-enquiry"));
     options.rejectFirmware = parser.isSet(QStringLiteral("reject-firmware"));
+    options.refuseRepeats = parser.isSet(QStringLiteral("refuse-repeats"));
+    options.silentSave = parser.isSet(QStringLiteral("silent-save"));
     options.replyDelayMs = intValue(parser, "delay", 0, ok);
     options.baud = intValue(parser, "baud", 0, ok);
     if (!ok)

@@ -60,6 +60,7 @@ private slots:
     void cancelBetweenBlocks();
     void cancelTransferClosesThePort();
     void repeatedBlock_data();
+    void emulatorUsesSegmosPortFolder();
     void repeatedBlock();
 
 private:
@@ -323,12 +324,35 @@ void TestDownloadEndToEnd::repeatedBlock()
     QVERIFY(m_emulator->start(options));
     QVERIFY(m_worker->openPort()); // the worker is idle
     PanelProtocol protocol(m_transport, [](const QString&) {});
-    const QByteArray bytes = image(20);
+    const QByteArray bytes = image(40);
     QCOMPARE(protocol.writeProjectBlock(0, bytes.constData(), 20), uint(Ok));
-    QCOMPARE(protocol.writeProjectBlock(0, bytes.constData(), 20), repeatResult);
+    QCOMPARE(protocol.writeProjectBlock(20, bytes.constData() + 20, 20), uint(Ok));
+    QCOMPARE(protocol.writeProjectBlock(20, bytes.constData() + 20, 20), repeatResult);
     QCOMPARE(protocol.saveProject(), uint(Ok));
     m_worker->closePort();
     QCOMPARE(m_emulator->savedImage(), bytes);
+}
+
+// Without --port-dir the emulator links its port where Segmo looks for it,
+// $XDG_CONFIG_HOME included.
+void TestDownloadEndToEnd::emulatorUsesSegmosPortFolder()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ZTSERIAL_PORT_DIR"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("HOME"), m_dir->filePath(QStringLiteral("home")));
+    QProcess emulator;
+    emulator.setProcessEnvironment(environment);
+    emulator.start(QStringLiteral(SEGMO_PROGRAM_DIR "/panel-emulator"),
+                   {QStringLiteral("--com"), QStringLiteral("9")});
+    const bool ready = emulator.waitForReadyRead(10000);
+    const QFileInfo link(m_dir->filePath(QStringLiteral("config/Segmo/ports/COM9")));
+    const bool linked = link.isSymLink();
+    emulator.terminate();
+    emulator.waitForFinished(5000);
+    QVERIFY(ready);
+    QVERIFY2(linked, qPrintable(link.filePath()));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadEndToEnd)

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -62,6 +63,8 @@ private slots:
     void catalog();
     void demoProjectMatchesItsSource();
     void downloadToTheEmulator();
+    void downloadEndsOnSignal_data();
+    void downloadEndsOnSignal();
     void downloadRefuses_data();
     void downloadRefuses();
     void portsListsThePortFolder();
@@ -720,6 +723,60 @@ void TestSegmoCli::downloadToTheEmulator()
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(emulator.savedImage(), expected.readAll());
     qunsetenv("ZTSERIAL_PORT_DIR");
+}
+
+void TestSegmoCli::downloadEndsOnSignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QStringList>("emulatorOptions");
+    QTest::addColumn<bool>("firmwareUpdate");
+    QTest::addColumn<QString>("sendAt"); // the emulator's log line
+    QTest::newRow("SIGINT in the block transfer")
+        << int(SIGINT) << QStringList{"--delay", "30"} << false << "PRB";
+    QTest::newRow("SIGTERM while the panel saves")
+        << int(SIGTERM) << QStringList{"--silent-save"} << false << "SAV";
+    QTest::newRow("SIGINT in the pause after update mode")
+        << int(SIGINT) << QStringList() << true << "UPD";
+}
+
+// Ctrl+C cancels the download: the port is closed, and segmo-cli ends with 7
+// at once instead of waiting out a pause or the panel's long time-outs.
+void TestSegmoCli::downloadEndsOnSignal()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QStringList, emulatorOptions);
+    QFETCH(bool, firmwareUpdate);
+    QFETCH(QString, sendAt);
+    const QString ports = path(QStringLiteral("ports"));
+    const QString firmware = path(QStringLiteral("Firm"));
+    QVERIFY(QDir().mkpath(firmware));
+    if (firmwareUpdate) // the emulated panel's flag and model, a newer version
+        writeFile(QStringLiteral("Firm/10901.xbin"),
+                  QByteArray::fromHex("5a4b2a950101") + QByteArray(94, 'f'));
+    EmulatorProcess emulator(ports, m_dir->path());
+    QVERIFY(emulator.start(emulatorOptions));
+    QProcess cli;
+    QStringList environment = QProcess::systemEnvironment();
+    environment << QStringLiteral("ZTSERIAL_PORT_DIR=") + ports;
+    cli.setEnvironment(environment);
+    cli.start(kCli, {QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
+                     QStringLiteral("--port"), QStringLiteral("COM9"), QStringLiteral("--firm-dir"),
+                     firmware});
+    QVERIFY(cli.waitForStarted());
+    const bool reached =
+        QTest::qWaitFor([&] { return !emulator.logLinesStartingWith(sendAt).isEmpty(); }, 60000);
+    ::kill(pid_t(cli.processId()), signalNumber);
+    // A job that ignored the signal would wait out minutes of time-outs.
+    const bool ended = cli.waitForFinished(30000);
+    if (!ended)
+        cli.kill();
+    QVERIFY(reached);
+    QVERIFY(ended);
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 7);
+    const QString errors = QString::fromLocal8Bit(cli.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("download failed (0x8007)")), qPrintable(errors));
+    QVERIFY(emulator.savedImage().isEmpty());
 }
 
 void TestSegmoCli::downloadRefuses_data()

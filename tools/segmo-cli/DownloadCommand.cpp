@@ -6,6 +6,7 @@
 #include "serial/SerialTransport.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
+#include "tools/segmo-cli/InterruptWatcher.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -72,7 +73,8 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
         "Compiles a project and downloads it to the panel, updating the panel's firmware\n"
         "from the firmware folder when its version differs.\n"
         "Exit codes: 0 done, 1-7 the serial result (1 port cannot be opened, 3 check\n"
-        "failed, 4 time-out, 5 no data, 6 no response, 7 cancelled), 10 bad arguments,\n"
+        "failed, 4 time-out, 5 no data, 6 no response, 7 cancelled by SIGINT or\n"
+        "SIGTERM), 10 bad arguments,\n"
         "11 the project cannot be loaded, 12 the image is refused, 13 ZtSerial.dll cannot\n"
         "be loaded."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file."));
@@ -124,12 +126,18 @@ uint runDownload(const DownloadRequest& request, const QByteArray& image, const 
                          delete command;
                          QCoreApplication::quit();
                      });
+    // Ctrl+C or a stop request ends the job: the port is closed under any
+    // exchange or pause, and the job answers at once.
+    InterruptWatcher interrupt([&worker] {
+        printLine(QStringLiteral("interrupted: cancelling the download"));
+        worker.cancelTransfer();
+    });
     worker.start();
     worker.queueDownload(0, image.constData(), image.size(), text, request.force);
     QCoreApplication::exec();
     worker.stop();
     openFailure = worker.openFailure();
-    return result;
+    return interrupt.interrupted() && result != Ok ? uint(Cancelled) : result;
 }
 
 } // namespace

@@ -52,6 +52,9 @@ void UpdateCommand::reportStatus(QWidget* parent, int status, int (*updateAuto)(
     case 2:
         UserPrompt::information(parent, tr("提示"), tr("当前已经是最新版本了！"));
         break;
+    case 4: // the check started earlier still waits for the server
+        UserPrompt::information(parent, tr("提示"), tr("上一次检查更新还没有结束，请稍后再试！"));
+        break;
     default:
         break;
     }

@@ -7,7 +7,7 @@ set -eu
 PACKAGES="cmake make g++ pkg-config
 qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
 qttools5-dev qttools5-dev-tools libqt5svg5-dev
-libcurl4-openssl-dev
+libcurl4-openssl-dev libssl-dev openssl
 fonts-wqy-microhei xvfb"
 
 missing=""

@@ -1,6 +1,7 @@
 #include "update/CurlLibrary.h"
 
 #include "platform/LibraryFunction.h"
+#include "update/LibraryLifetime.h"
 
 #include <QLibrary>
 #include <mutex>
@@ -44,10 +45,15 @@ void load(Loaded& loaded)
 
 const CurlLibrary* CurlLibrary::instance(QString* error)
 {
-    static Loaded loaded;
+    static Loaded* loaded = new Loaded; // never destroyed, like the loaded library
     static std::once_flag once;
-    std::call_once(once, [] { load(loaded); });
-    if (!loaded.ok && error)
-        *error = loaded.error;
-    return loaded.ok ? &loaded.functions : nullptr;
+    std::call_once(once, [] {
+        load(*loaded);
+        // libcurl's TLS library registers its own exit handler while loading;
+        // ours must run before it.
+        LibraryLifetime::registerExitHandler();
+    });
+    if (!loaded->ok && error)
+        *error = loaded->error;
+    return loaded->ok ? &loaded->functions : nullptr;
 }

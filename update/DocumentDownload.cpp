@@ -4,6 +4,7 @@
 #include "update/HostEnvironment.h"
 #include "update/HttpClient.h"
 #include "update/IniText.h"
+#include "update/LibraryLifetime.h"
 #include "update/ServerUrls.h"
 #include "update/TransferLoop.h"
 #include "update/TransferTexts.h"
@@ -32,7 +33,10 @@ void showMessage(const QPointer<TransferDialog>& dialog, const QString& text)
 void runWorker(QPointer<CDlgDownPdf> document, QPointer<TransferDialog> dialog, QString url,
                QString localPath)
 {
+    const LibraryLifetime::WorkerScope counted;
     UpdateState& state = updateState();
+    // Only this transfer's completion may open the file.
+    state.downloading.store(false);
     post(dialog, [](TransferDialog& d) {
         d.setStartEnabled(false);
         d.setCancelEnabled(true);

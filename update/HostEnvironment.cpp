@@ -1,5 +1,7 @@
 #include "update/HostEnvironment.h"
 
+#include "update/IniText.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -39,7 +41,7 @@ QString settingsPath()
 int readAutoPreference()
 {
     QSettings settings(settingsPath(), QSettings::IniFormat);
-    return settings.value(kAutoKey).toString().toInt();
+    return leadingNumber(settings.value(kAutoKey).toString());
 }
 
 bool writeAutoPreference(int value)
@@ -65,13 +67,12 @@ int shellOpen(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         return kFileNotFound;
-    if (info.isFile() && info.isExecutable())
-        return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath())
-                   ? kOpened
-                   : kNotOpened;
+    // Pages and documents go to the desktop's opener, never started as
+    // programs whatever their mode bits say.
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     if (!haveGui())
-        return kNotOpened;
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()}) ? kOpened
+                                                                                     : kNotOpened;
     if (QThread::currentThread() == QCoreApplication::instance()->thread())
         return QDesktopServices::openUrl(url) ? kOpened : kNotOpened;
     // A worker never waits for the GUI thread, which may be waiting for it.

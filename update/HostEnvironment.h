@@ -20,9 +20,9 @@ bool writeAutoPreference(int value);
 QString desktopFolder();
 QString documentsFolder();
 
-// Opens a file with its application, or starts it when it is an executable
-// program. Above 32 on success, 2 when the file does not exist, 31 when
-// nothing could open it.
+// Opens a file with the desktop's application for it (QDesktopServices, or
+// xdg-open without a GUI application); never runs it as a program. Above 32
+// on success, 2 when the file does not exist, 31 when nothing could open it.
 int shellOpen(const QString& path);
 
 // Logical dots per inch of the primary screen; 96 without a GUI.

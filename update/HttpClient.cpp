@@ -1,6 +1,7 @@
 #include "update/HttpClient.h"
 
 #include "update/CurlLibrary.h"
+#include "update/LibraryLifetime.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -11,27 +12,90 @@ namespace {
 
 constexpr long kConnectTimeoutMs = 5000;
 constexpr long kStallSeconds = 15; // below one byte a second for this long ends a transfer
+constexpr long kMaxRedirects = 5;
+constexpr long kHttpMethodNotAllowed = 405;
+constexpr long kHttpNotImplemented = 501;
+
+// Tests shorten the overall limits with ZTVERSION_TIME_LIMIT_PERCENT.
+long scaled(long milliseconds)
+{
+    bool ok = false;
+    const int percent = qEnvironmentVariableIntValue("ZTVERSION_TIME_LIMIT_PERCENT", &ok);
+    return ok && percent > 0 ? qMax(1L, milliseconds * percent / 100) : milliseconds;
+}
+
+// What the callbacks of one request share.
+struct Context
+{
+    qint64 maxBytes = 0;
+    qint64 received = 0;
+    bool tooLarge = false;
+    bool stopped = false;
+    std::function<bool()> shouldStop;
+    std::function<bool(const char*, size_t)> onData;
+};
+
+// libcurl asks this about once a second even while nothing arrives.
+int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* context = static_cast<Context*>(user);
+    if (LibraryLifetime::stopping() || (context->shouldStop && context->shouldStop())) {
+        context->stopped = true;
+        return 1;
+    }
+    return 0;
+}
+
+size_t receive(char* data, size_t size, size_t count, void* user)
+{
+    auto* context = static_cast<Context*>(user);
+    const size_t total = size * count;
+    context->received += qint64(total);
+    if (context->maxBytes > 0 && context->received > context->maxBytes) {
+        context->tooLarge = true;
+        return 0; // makes libcurl abort the transfer
+    }
+    if (LibraryLifetime::stopping() || !context->onData(data, total)) {
+        context->stopped = true;
+        return 0;
+    }
+    return total;
+}
 
 // One easy handle with the options every request shares.
 class Request
 {
 public:
-    Request(const CurlLibrary& curl, const QString& url) : m_lib(curl), m_url(url.toUtf8())
+    Request(const CurlLibrary& curl, const QString& url, const Limits& limits)
+        : m_lib(curl), m_url(url.toUtf8())
     {
         m_curl = m_lib.easyInit();
         m_headers = m_lib.slistAppend(m_headers, "Cache-Control: no-cache");
         m_headers = m_lib.slistAppend(m_headers, "Pragma: no-cache");
         m_error[0] = '\0';
+        m_context.maxBytes = limits.maxBytes;
         setOption(CURLOPT_URL, m_url.constData());
         setOption(CURLOPT_HTTPHEADER, m_headers);
+        setOption(CURLOPT_PROTOCOLS_STR, "http,https");
         setOption(CURLOPT_FOLLOWLOCATION, 1L);
+        setOption(CURLOPT_MAXREDIRS, kMaxRedirects);
+        setOption(CURLOPT_REDIR_PROTOCOLS_STR, m_url.startsWith("https:") ? "https" : "http,https");
         setOption(CURLOPT_FAILONERROR, 1L);
         setOption(CURLOPT_NOSIGNAL, 1L);
         setOption(CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
         setOption(CURLOPT_LOW_SPEED_LIMIT, 1L);
         setOption(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        if (limits.totalMs > 0)
+            setOption(CURLOPT_TIMEOUT_MS, scaled(limits.totalMs));
+        if (limits.maxBytes > 0)
+            setOption(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
         setOption(CURLOPT_ERRORBUFFER, static_cast<char*>(m_error));
         setOption(CURLOPT_BUFFERSIZE, long(kChunkSize));
+        setOption(CURLOPT_WRITEFUNCTION, receive);
+        setOption(CURLOPT_WRITEDATA, static_cast<void*>(&m_context));
+        setOption(CURLOPT_XFERINFOFUNCTION, checkStop);
+        setOption(CURLOPT_XFERINFODATA, static_cast<void*>(&m_context));
+        setOption(CURLOPT_NOPROGRESS, 0L);
     }
     ~Request()
     {
@@ -47,17 +111,30 @@ public:
         m_lib.easySetopt(m_curl, option, value);
     }
 
+    Context& context() { return m_context; }
+
     bool perform(QString* error)
     {
         const CURLcode code = m_lib.easyPerform(m_curl);
         if (code == CURLE_OK)
             return true;
-        m_lastCode = code;
-        if (error)
-            *error = QString::fromLocal8Bit(m_error[0] ? m_error : m_lib.easyStrerror(code));
+        if (code == CURLE_FILESIZE_EXCEEDED)
+            m_context.tooLarge = true;
+        if (error) {
+            if (m_context.tooLarge)
+                *error = QStringLiteral("The file is larger than %1 bytes").arg(m_context.maxBytes);
+            else
+                *error = QString::fromLocal8Bit(m_error[0] ? m_error : m_lib.easyStrerror(code));
+        }
         return false;
     }
-    CURLcode lastCode() const { return m_lastCode; }
+
+    long responseCode() const
+    {
+        long code = 0;
+        m_lib.easyGetinfo(m_curl, CURLINFO_RESPONSE_CODE, &code);
+        return code;
+    }
 
     qint64 announcedLength() const
     {
@@ -72,74 +149,53 @@ private:
     CURL* m_curl = nullptr;
     curl_slist* m_headers = nullptr;
     char m_error[CURL_ERROR_SIZE];
-    CURLcode m_lastCode = CURLE_OK;
+    Context m_context;
 };
 
-struct StreamContext
+// The length from the headers of a GET, whose body is not read.
+qint64 lengthFromGet(const CurlLibrary& curl, const QString& url, QString* error)
 {
-    const Request* request;
-    const std::function<void(qint64)>* onLength;
-    const std::function<bool(const char*, int)>* onChunk;
-    const std::function<bool()>* shouldStop;
-    bool lengthReported = false;
-    bool stopped = false;
-};
-
-// libcurl asks this about once a second even while nothing arrives.
-int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    auto* context = static_cast<StreamContext*>(user);
-    if ((*context->shouldStop)()) {
-        context->stopped = true;
-        return 1;
-    }
-    return 0;
-}
-
-size_t writeChunks(char* data, size_t size, size_t count, void* user)
-{
-    auto* context = static_cast<StreamContext*>(user);
-    const size_t total = size * count;
-    if (!context->lengthReported) {
-        context->lengthReported = true;
-        (*context->onLength)(context->request->announcedLength());
-    }
-    for (size_t done = 0; done < total;) {
-        const int piece = int(qMin<size_t>(kChunkSize, total - done));
-        if (!(*context->onChunk)(data + done, piece)) {
-            context->stopped = true;
-            return 0; // makes libcurl abort the transfer
-        }
-        done += size_t(piece);
-    }
-    return total;
-}
-
-size_t writeToFile(char* data, size_t size, size_t count, void* user)
-{
-    auto* file = static_cast<QSaveFile*>(user);
-    return size_t(file->write(data, qint64(size * count)));
+    Request request(curl, url, Limits{});
+    request.context().onData = [](const char*, size_t) { return false; };
+    request.perform(error);
+    return request.responseCode() / 100 == 2 ? request.announcedLength() : 0;
 }
 
 } // namespace
 
-bool downloadToFile(const QString& url, const QString& path, QString* error)
+Limits descriptorLimits()
+{
+    return {30000, 64 * 1024};
+}
+
+Limits notesLimits()
+{
+    return {30000, 1024 * 1024};
+}
+
+Limits fileLimits()
+{
+    return {60L * 60 * 1000, 0};
+}
+
+Fetch downloadToFile(const QString& url, const QString& path, const Limits& limits, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
-        return false;
+        return Fetch::Failed;
     }
     const CurlLibrary* curl = CurlLibrary::instance(error);
     if (!curl)
-        return false;
-    Request request(*curl, url);
-    request.setOption(CURLOPT_WRITEFUNCTION, writeToFile);
-    request.setOption(CURLOPT_WRITEDATA, static_cast<void*>(&file));
+        return Fetch::Failed;
+    Request request(*curl, url, limits);
+    request.context().onData = [&file](const char* data, size_t size) {
+        return file.write(data, qint64(size)) == qint64(size);
+    };
     if (!request.perform(error)) {
         file.cancelWriting();
-        return false;
+        return request.context().tooLarge ? Fetch::TooLarge : Fetch::Failed;
     }
     // QSaveFile renames its file even when the last buffered bytes could not
     // be written (a full disk): every byte is checked before the commit.
@@ -147,9 +203,26 @@ bool downloadToFile(const QString& url, const QString& path, QString* error)
         if (error)
             *error = file.errorString();
         file.cancelWriting();
-        return false;
+        return Fetch::Failed;
     }
-    return file.commit();
+    return file.commit() ? Fetch::Done : Fetch::Failed;
+}
+
+Fetch download(const QString& url, const Limits& limits, QByteArray& body, QString* error)
+{
+    body.clear();
+    const CurlLibrary* curl = CurlLibrary::instance(error);
+    if (!curl)
+        return Fetch::Failed;
+    Request request(*curl, url, limits);
+    request.context().onData = [&body](const char* data, size_t size) {
+        body.append(data, int(size));
+        return true;
+    };
+    if (request.perform(error))
+        return Fetch::Done;
+    body.clear();
+    return request.context().tooLarge ? Fetch::TooLarge : Fetch::Failed;
 }
 
 qint64 remoteSize(const QString& url, QString* error)
@@ -157,33 +230,47 @@ qint64 remoteSize(const QString& url, QString* error)
     const CurlLibrary* curl = CurlLibrary::instance(error);
     if (!curl)
         return 0;
-    Request request(*curl, url);
+    Request request(*curl, url, Limits{});
     request.setOption(CURLOPT_NOBODY, 1L);
-    if (!request.perform(error))
-        return 0;
-    return request.announcedLength();
+    if (request.perform(error))
+        return request.announcedLength();
+    const long status = request.responseCode();
+    if (status == kHttpMethodNotAllowed || status == kHttpNotImplemented)
+        return lengthFromGet(*curl, url, error);
+    return 0;
 }
 
-Outcome stream(const QString& url, const std::function<void(qint64)>& onLength,
+Outcome stream(const QString& url, const Limits& limits,
+               const std::function<void(qint64)>& onLength,
                const std::function<bool(const char*, int)>& onChunk,
                const std::function<bool()>& shouldStop, QString* error)
 {
     const CurlLibrary* curl = CurlLibrary::instance(error);
     if (!curl)
         return Outcome::Failed;
-    Request request(*curl, url);
-    StreamContext context{&request, &onLength, &onChunk, &shouldStop};
-    request.setOption(CURLOPT_WRITEFUNCTION, writeChunks);
-    request.setOption(CURLOPT_WRITEDATA, static_cast<void*>(&context));
-    request.setOption(CURLOPT_XFERINFOFUNCTION, checkStop);
-    request.setOption(CURLOPT_XFERINFODATA, static_cast<void*>(&context));
-    request.setOption(CURLOPT_NOPROGRESS, 0L);
+    Request request(*curl, url, limits);
+    bool lengthReported = false;
+    Context& context = request.context();
+    context.shouldStop = shouldStop;
+    context.onData = [&](const char* data, size_t total) {
+        if (!lengthReported) {
+            lengthReported = true;
+            onLength(request.announcedLength());
+        }
+        for (size_t done = 0; done < total;) {
+            const int piece = int(qMin<size_t>(kChunkSize, total - done));
+            if (!onChunk(data + done, piece))
+                return false;
+            done += size_t(piece);
+        }
+        return true;
+    };
     const bool ok = request.perform(error);
     if (context.stopped)
         return Outcome::Stopped;
     if (!ok)
         return Outcome::Failed;
-    if (!context.lengthReported)
+    if (!lengthReported)
         onLength(request.announcedLength());
     return Outcome::Completed;
 }

@@ -1,11 +1,37 @@
 #include "update/IniText.h"
 
+#include "update/LibraryLifetime.h"
+
 #include <QFile>
 #include <QTextStream>
 
 namespace {
-constexpr int kMaxValue = 254;
+
+constexpr int kMaxValueBytes = 254;
+
+QString unquoted(const QString& value)
+{
+    for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')}) {
+        if (value.size() >= 2 && value.startsWith(quote) && value.endsWith(quote))
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
 }
+
+// The first 254 bytes of the 8-bit text, cut before a character that would
+// not fit whole.
+QString limited(const QString& value)
+{
+    const QByteArray bytes = value.toUtf8();
+    if (bytes.size() <= kMaxValueBytes)
+        return value;
+    int cut = kMaxValueBytes;
+    while (cut > 0 && (quint8(bytes.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    return QString::fromUtf8(bytes.left(cut));
+}
+
+} // namespace
 
 QString readIniValue(const QString& path, const QString& section, const QString& key)
 {
@@ -15,7 +41,7 @@ QString readIniValue(const QString& path, const QString& section, const QString&
     QTextStream in(&file);
     in.setCodec("UTF-8");
     bool inSection = false;
-    while (!in.atEnd()) {
+    while (!in.atEnd() && !LibraryLifetime::stopping()) {
         const QString line = in.readLine().trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inSection =
@@ -27,11 +53,17 @@ QString readIniValue(const QString& path, const QString& section, const QString&
         if (!inSection || equals <= 0 ||
             line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
             continue;
-        QString value = line.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
-            value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value.left(kMaxValue);
+        return limited(unquoted(line.mid(equals + 1).trimmed()));
     }
     return QString();
+}
+
+int leadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int digits = 0;
+    while (digits < trimmed.size() && digits < 9 && trimmed.at(digits).isDigit() &&
+           trimmed.at(digits).unicode() < 128)
+        ++digits;
+    return trimmed.left(digits).toInt();
 }

@@ -2,7 +2,11 @@
 
 #include "update/CDlgUpdate.h"
 #include "update/HostEnvironment.h"
+#include "update/HttpClient.h"
+#include "update/InstallerLauncher.h"
+#include "update/LibraryLifetime.h"
 #include "update/ServerUrls.h"
+#include "update/SignatureCheck.h"
 #include "update/TransferLoop.h"
 #include "update/TransferTexts.h"
 #include "update/UpdateState.h"
@@ -27,28 +31,57 @@ void showMessage(const QString& text)
         [caption, text] { QMessageBox::information(nullptr, caption, text); });
 }
 
-bool matchesChecksum(const QString& path, const QString& expected)
+bool matchesChecksum(const QByteArray& bytes, const QString& expected)
 {
     if (expected.isEmpty())
         return true;
+    return QString::fromLatin1(
+               QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) ==
+           expected.trimmed().toLower();
+}
+
+// The maker's signature of the installer, "<installer URL>.sig".
+bool isSigned(const QString& url, const QByteArray& bytes)
+{
+    QByteArray signature;
+    return HttpClient::download(url + QStringLiteral(".sig"), HttpClient::descriptorLimits(),
+                                signature, nullptr) == HttpClient::Fetch::Done &&
+           SignatureCheck::isAuthentic(bytes, signature);
+}
+
+QByteArray readAll(const QString& path)
+{
     QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return false;
-    return QString::fromLatin1(hash.result().toHex()) == expected.trimmed().toLower();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The copy of the installer that stays on the user's desktop.
-void copyToDesktop(const QString& installer, const QString& displayVersion)
+void copyToDesktop(const QByteArray& bytes, const QString& displayVersion)
 {
     const QString copy = HostEnvironment::desktopFolder() +
                          QStringLiteral("/Kavio_Setup_V%1.exe").arg(displayVersion);
     QFile::remove(copy);
-    QFile::copy(installer, copy);
+    QFile file(copy);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// Nothing starts: the file goes, the dialog says why and offers Start again.
+void refuse(const QPointer<TransferDialog>& dialog, const QString& installer, const QString& status,
+            const QString& message)
+{
+    QFile::remove(installer);
+    updateState().downloading.store(false);
+    post(dialog, [status](TransferDialog& d) {
+        d.setStatusText(status);
+        d.setStartEnabled(true);
+    });
+    showMessage(message);
 }
 
 void run(QPointer<TransferDialog> dialog)
 {
+    const LibraryLifetime::WorkerScope counted;
     UpdateState& state = updateState();
     const DescriptorTexts texts = state.texts();
     const QString installer = InstallerDownload::installerPath();
@@ -57,9 +90,9 @@ void run(QPointer<TransferDialog> dialog)
         d.setCancelEnabled(true);
     });
     state.downloading.store(true);
-    TransferLoop loop(ServerUrls::onHost(texts.host, QLatin1Char('/') + texts.dir +
-                                                         QLatin1Char('/') + texts.file),
-                      installer, state.cancelDownload, TransferDialog::reportsTo(dialog));
+    const QString url = ServerUrls::onHost(texts.host, QLatin1Char('/') + texts.dir +
+                                                           QLatin1Char('/') + texts.file);
+    TransferLoop loop(url, installer, state.cancelDownload, TransferDialog::reportsTo(dialog));
 
     switch (loop.run()) {
     case TransferLoop::End::Stopped:
@@ -89,24 +122,35 @@ void run(QPointer<TransferDialog> dialog)
     WorkFolder::remove(WorkFolder::path());
     if (!state.downloading.load())
         return;
-    if (!matchesChecksum(installer, texts.sha256)) {
-        QFile::remove(installer);
-        state.downloading.store(false);
-        post(dialog, [](TransferDialog& d) {
-            d.setStatusText(TransferTexts::checksumFailed());
-            d.setStartEnabled(true);
-        });
-        showMessage(TransferTexts::installerRejected(installer));
+    // The same bytes are checked and started: the file may change meanwhile.
+    const QByteArray bytes = readAll(installer);
+    if (!isSigned(url, bytes)) {
+        refuse(dialog, installer, TransferTexts::signatureInvalid(),
+               TransferTexts::unsignedInstaller(installer));
         return;
     }
-    copyToDesktop(installer, texts.displayVersion);
+    if (!matchesChecksum(bytes, texts.sha256)) {
+        refuse(dialog, installer, TransferTexts::checksumFailed(),
+               TransferTexts::installerRejected(installer));
+        return;
+    }
+    copyToDesktop(bytes, texts.displayVersion);
+    QString reason;
+    if (!InstallerLauncher::start(bytes, HostEnvironment::hostFolder(), &reason)) {
+        // The host keeps running (and its unsaved work) when nothing started.
+        state.downloading.store(false);
+        const QString text = TransferTexts::cannotStart(reason);
+        post(dialog, [text](TransferDialog& d) {
+            d.setStatusText(text);
+            d.setStartEnabled(true);
+        });
+        showMessage(text);
+        return;
+    }
     post(dialog, [](TransferDialog& d) {
         d.setStatusText(TransferTexts::completed());
         d.setStartEnabled(true);
     });
-    QFile::setPermissions(installer, QFile::permissions(installer) | QFile::ExeOwner |
-                                         QFile::ExeUser | QFile::ExeGroup);
-    HostEnvironment::shellOpen(installer);
     QThread::msleep(100);
     HostEnvironment::endHost(0); // the installer replaces the host program
 }

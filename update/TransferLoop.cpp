@@ -32,7 +32,7 @@ TransferLoop::End TransferLoop::run()
 {
     m_reports.status(TransferTexts::connecting());
     const HttpClient::Outcome outcome = HttpClient::stream(
-        m_url, [this](qint64 bytes) { onLength(bytes); },
+        m_url, HttpClient::fileLimits(), [this](qint64 bytes) { onLength(bytes); },
         [this](const char* data, int size) { return onChunk(data, size); },
         [this] { return m_stopFlag.load(); }, &m_error);
     if (m_fileProblem != End::Completed)

@@ -75,4 +75,22 @@ QString installerRejected(const QString& path)
         .arg(path);
 }
 
+QString signatureInvalid()
+{
+    return pick("签名无效", "Signature invalid");
+}
+
+QString unsignedInstaller(const QString& path)
+{
+    return pick("下载的安装程序没有有效的签名，已删除，未运行: %1",
+                "The downloaded installer has no valid signature; it was deleted and not "
+                "started: %1")
+        .arg(path);
+}
+
+QString cannotStart(const QString& reason)
+{
+    return pick("无法启动安装程序: %1", "Cannot start the installer: %1").arg(reason);
+}
+
 } // namespace TransferTexts

@@ -16,4 +16,7 @@ QString messageCaption();
 QString cannotDelete(const QString& path);
 QString cannotCreate(const QString& path);
 QString installerRejected(const QString& path);
+QString signatureInvalid();
+QString unsignedInstaller(const QString& path);
+QString cannotStart(const QString& reason);
 } // namespace TransferTexts

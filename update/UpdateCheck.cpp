@@ -4,6 +4,7 @@
 #include "update/HostEnvironment.h"
 #include "update/HttpClient.h"
 #include "update/IniText.h"
+#include "update/LibraryLifetime.h"
 #include "update/ServerUrls.h"
 #include "update/VersionTexts.h"
 #include "update/WorkFolder.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-#include <QThread>
 
 namespace UpdateCheck {
 
@@ -40,31 +40,43 @@ bool readDescriptor(const QString& path, DescriptorTexts& texts, int& offered)
     texts.notesKey = value("notes");
     texts.sha256 = value("sha256");
     texts.docVersion = readIniValue(path, QStringLiteral("document"), QStringLiteral("version"));
-    offered = type.toInt();
+    offered = leadingNumber(type);
     return !texts.host.isEmpty() && !texts.remoteVersion.isEmpty() && !type.isEmpty();
 }
 
-// Fetches the release notes; on failure the earlier notes stay.
-void fetchReleaseNotes(DescriptorTexts& texts, bool chinese)
+constexpr int kMaxNoteLines = 2000;
+
+// Fetches the release notes; when they cannot be fetched the earlier notes
+// stay. False when they are too large (bytes or lines): a broken or hostile
+// server, reported as a network error.
+bool fetchReleaseNotes(DescriptorTexts& texts, bool chinese)
 {
-    QDir().mkpath(WorkFolder::path());
+    WorkFolder::prepare(WorkFolder::path());
     const QString name = chinese ? texts.notesKey : QStringLiteral("notes_en.txt");
     const QString url =
         ServerUrls::onHost(texts.host, QLatin1Char('/') + texts.dir + QLatin1Char('/') + name);
     const QString local = WorkFolder::path() + (chinese ? QStringLiteral("/notes_cn.txt")
                                                         : QStringLiteral("/notes_en.txt"));
     QFile::remove(local);
-    if (name.isEmpty() || !HttpClient::downloadToFile(url, local, nullptr))
-        return;
-    QThread::msleep(10);
-    texts.releaseNotes.clear();
+    if (name.isEmpty())
+        return true;
+    const HttpClient::Fetch fetched =
+        HttpClient::downloadToFile(url, local, HttpClient::notesLimits(), nullptr);
+    if (fetched != HttpClient::Fetch::Done)
+        return fetched != HttpClient::Fetch::TooLarge;
     QFile file(local);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+        return true;
     QTextStream in(&file);
     in.setCodec("UTF-8");
-    while (!in.atEnd())
-        texts.releaseNotes.append(in.readLine());
+    QStringList notes;
+    while (!in.atEnd() && !LibraryLifetime::stopping()) {
+        if (notes.size() == kMaxNoteLines)
+            return false;
+        notes.append(in.readLine());
+    }
+    texts.releaseNotes = notes;
+    return true;
 }
 
 } // namespace
@@ -96,12 +108,14 @@ void run()
 {
     UpdateState& state = updateState();
     const QString folder = WorkFolder::path();
-    QDir().mkpath(folder);
+    WorkFolder::prepare(folder);
     QFile::remove(folder + QStringLiteral("/config.txt"));
     QFile::remove(descriptorPath());
     WorkFolder::empty(folder);
 
-    if (!HttpClient::downloadToFile(ServerUrls::descriptorUrl(), descriptorPath(), nullptr)) {
+    if (HttpClient::downloadToFile(ServerUrls::descriptorUrl(), descriptorPath(),
+                                   HttpClient::descriptorLimits(),
+                                   nullptr) != HttpClient::Fetch::Done) {
         state.status.store(US_NET_ERROR);
         return;
     }
@@ -112,8 +126,12 @@ void run()
         return;
     }
     state.offered.store(offered);
-    if (offered != 0)
-        fetchReleaseNotes(texts, state.chinese.load() != 0);
+    if (offered != 0 && !fetchReleaseNotes(texts, state.chinese.load() != 0)) {
+        state.status.store(US_NET_ERROR);
+        return;
+    }
+    if (LibraryLifetime::stopping())
+        return;
     state.setTexts(texts);
     WorkFolder::remove(folder);
 

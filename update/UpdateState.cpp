@@ -20,6 +20,7 @@ void UpdateState::setDocVersion(const QString& version)
 
 UpdateState& updateState()
 {
-    static UpdateState state;
-    return state;
+    // Never destroyed: a worker may still use it while the host exits.
+    static UpdateState* state = new UpdateState;
+    return *state;
 }

@@ -11,7 +11,8 @@ enum UpdateStatus
     US_NOT_OFFERED = 0,
     US_NET_ERROR = 1,
     US_UP_TO_DATE = 2,
-    US_NEWER = 3
+    US_NEWER = 3,
+    US_CHECK_RUNNING = 4 // ZtUpdateInit only: the previous check has not finished
 };
 
 // The values read from the server's update descriptor.

@@ -1,12 +1,11 @@
 // The ten exports of ZtVersion.dll.
 #include "update/DocumentDownload.h"
 #include "update/HostEnvironment.h"
+#include "update/LibraryLifetime.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateState.h"
 #include "update/VersionTexts.h"
 #include "update/ZtVersion.h"
-
-#include <thread>
 
 #define ZT_EXPORT __attribute__((visibility("default")))
 
@@ -73,15 +72,17 @@ ZT_EXPORT int ZtUpdateInit(int showAlways, int chinese)
     state.chinese.store(chinese);
     reloadAutoCheck();
     state.showAlways.store(showAlways);
-    // One check at a time: a second call while one runs only reports.
+    // One check at a time: a second call while one runs says so, instead of
+    // reporting the outcome of an older check as if it were this one's.
     bool idle = false;
-    if (state.checkRunning.compare_exchange_strong(idle, true)) {
-        std::thread([] {
-            UpdateCheck::run();
-            updateState().checkRunning.store(false);
-        }).detach();
-    }
-    return state.status.load();
+    if (!state.checkRunning.compare_exchange_strong(idle, true))
+        return US_CHECK_RUNNING;
+    const int previous = state.status.load();
+    LibraryLifetime::startWorker([] {
+        UpdateCheck::run();
+        updateState().checkRunning.store(false);
+    });
+    return previous;
 }
 
 ZT_EXPORT void ZtUpdateStart(void)

@@ -1361,6 +1361,10 @@
         <source>当前已经是最新版本了！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>上一次检查更新还没有结束，请稍后再试！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortFailure</name>

@@ -1363,6 +1363,10 @@
         <source>当前已经是最新版本了！</source>
         <translation>The current version is already the latest!</translation>
     </message>
+    <message>
+        <source>上一次检查更新还没有结束，请稍后再试！</source>
+        <translation>The previous update check has not finished yet, please try again later!</translation>
+    </message>
 </context>
 <context>
     <name>PortFailure</name>

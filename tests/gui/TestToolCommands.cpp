@@ -167,6 +167,9 @@ void TestToolCommands::manualCheckReportsTheLastStatus_data()
         << -1;
     QTest::newRow("up to date") << 2 << int(QMessageBox::Ok)
                                 << QStringLiteral("当前已经是最新版本了！") << -1;
+    QTest::newRow("previous check not finished")
+        << 4 << int(QMessageBox::Ok) << QStringLiteral("上一次检查更新还没有结束，请稍后再试！")
+        << -1;
     QTest::newRow("newer version: the library's own dialog")
         << 3 << int(QMessageBox::Ok) << QString() << -1;
     QTest::newRow("unknown status") << 7 << int(QMessageBox::Ok) << QString() << -1;

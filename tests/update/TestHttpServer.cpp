@@ -41,12 +41,20 @@ private:
 
     void answer()
     {
-        const bool found = m_route.status != 404;
+        if (m_head && m_route.refuseHead) {
+            m_socket->write("HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n"
+                            "Connection: close\r\n\r\n");
+            m_socket->disconnectFromHost();
+            return;
+        }
+        const bool found = m_route.status < 300;
         QByteArray header = "HTTP/1.1 " + QByteArray::number(m_route.status) +
-                            (found ? " OK" : " Not Found") +
-                            "\r\nContent-Length: " + QByteArray::number(m_route.body.size()) +
-                            "\r\nConnection: close\r\n\r\n";
-        m_socket->write(header);
+                            (found ? " OK" : " Not Found") + "\r\n";
+        if (!m_route.noLength)
+            header += "Content-Length: " + QByteArray::number(m_route.body.size()) + "\r\n";
+        if (!m_route.location.isEmpty())
+            header += "Location: " + m_route.location + "\r\n";
+        m_socket->write(header + "Connection: close\r\n\r\n");
         if (m_head || !found) {
             m_socket->disconnectFromHost();
             return;

@@ -1,3 +1,4 @@
+#include "InstallerSignature.h"
 #include "TestHttpServer.h"
 
 #include <QCryptographicHash>
@@ -7,10 +8,10 @@
 
 namespace {
 
-// An installer that leaves a mark beside itself when it runs; 2048 bytes.
+// An installer that leaves a mark ($ZT_INSTALLER_MARK) when it runs; 2048 bytes.
 QByteArray installer()
 {
-    QByteArray script = "#!/bin/sh\necho ran > \"$(dirname \"$0\")/installer-ran\"\n";
+    QByteArray script = "#!/bin/sh\necho ran > \"$ZT_INSTALLER_MARK\"\n";
     while (script.size() < 2048)
         script += "#";
     return script.left(2047) + "\n";
@@ -34,13 +35,18 @@ private slots:
     void init();
     void installerStartsAndEndsTheHost_data();
     void installerStartsAndEndsTheHost();
-    void wrongChecksumIsRefused();
+    void refusedInstallerNeverStarts_data();
+    void refusedInstallerNeverStarts();
+    void installerThatCannotStartKeepsTheHost();
     void droppedConnectionKeepsTheHost();
 
 private:
     HostRun runHost();
     QString hostFolder() const { return QStringLiteral(SEGMO_ZT_HOST_DIR); }
+    QString mark() const { return m_home.filePath(QStringLiteral("installer-ran")); }
     void serve(const QByteArray& extraDescriptorLines);
+    // The installer with the signature file beside it (none when empty).
+    void serveInstaller(const QByteArray& body, const QByteArray& signature);
 
     TestHttpServer m_server;
     QString m_base;
@@ -54,11 +60,20 @@ void TestInstallerDownload::initTestCase()
 
 void TestInstallerDownload::init()
 {
+    if (signInstaller("x").isEmpty())
+        QSKIP("this build names the maker's key: no private key to sign test installers with");
     m_server.clearRoutes();
-    QFile::remove(hostFolder() + QStringLiteral("/installer-ran"));
+    QFile::remove(mark());
     QFile::remove(hostFolder() + QStringLiteral("/ZtSetupTemp.exe"));
     QDir(m_home.path() + QStringLiteral("/Desktop")).removeRecursively();
     QVERIFY(QDir().mkpath(m_home.path() + QStringLiteral("/Desktop")));
+}
+
+void TestInstallerDownload::serveInstaller(const QByteArray& body, const QByteArray& signature)
+{
+    m_server.setBody(QStringLiteral("/pkg/setup.exe"), body);
+    if (!signature.isEmpty())
+        m_server.setBody(QStringLiteral("/pkg/setup.exe.sig"), signature);
 }
 
 void TestInstallerDownload::serve(const QByteArray& extraDescriptorLines)
@@ -76,6 +91,7 @@ HostRun TestInstallerDownload::runHost()
     environment.insert(QStringLiteral("ZTVERSION_SERVER"), m_base);
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ZT_INSTALLER_MARK"), mark());
     host.setProcessEnvironment(environment);
     host.start(hostFolder() + QStringLiteral("/ZtVersionTestHost"),
                {QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll")});
@@ -103,7 +119,7 @@ void TestInstallerDownload::installerStartsAndEndsTheHost()
 {
     QFETCH(bool, withChecksum);
     const QByteArray body = installer();
-    m_server.setBody(QStringLiteral("/pkg/setup.exe"), body);
+    serveInstaller(body, signInstaller(body));
     serve(withChecksum
               ? "sha256=" +
                     QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().toUpper() +
@@ -113,16 +129,33 @@ void TestInstallerDownload::installerStartsAndEndsTheHost()
     QVERIFY2(run.lines.contains(QStringLiteral("HOST ENDED 0")), qPrintable(run.lines.join('\n')));
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors.right(3000)));
     QVERIFY(run.lines.contains(QStringLiteral("PROGRESS 100")));
-    QTRY_VERIFY(QFileInfo::exists(hostFolder() + QStringLiteral("/installer-ran")));
+    QTRY_VERIFY(QFileInfo::exists(mark()));
     QFile copy(m_home.path() + QStringLiteral("/Desktop/Kavio_Setup_V3.0.179.exe"));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), body);
 }
 
-void TestInstallerDownload::wrongChecksumIsRefused()
+void TestInstallerDownload::refusedInstallerNeverStarts_data()
 {
-    m_server.setBody(QStringLiteral("/pkg/setup.exe"), installer());
-    serve("sha256=" + QByteArray(64, '0') + "\n");
+    QTest::addColumn<QString>("signature"); // "none", "other bytes" or "valid"
+    QTest::addColumn<QByteArray>("descriptorLines");
+    QTest::newRow("no signature file") << "none" << QByteArray();
+    QTest::newRow("signature of other bytes") << "other bytes" << QByteArray();
+    QTest::newRow("signed, but the checksum is wrong")
+        << "valid" << QByteArray("sha256=" + QByteArray(64, '0') + "\n");
+}
+
+// No valid signature (or checksum): nothing starts, the file is deleted, the
+// dialog says why, and the host keeps running.
+void TestInstallerDownload::refusedInstallerNeverStarts()
+{
+    QFETCH(QString, signature);
+    QFETCH(QByteArray, descriptorLines);
+    const QByteArray body = installer();
+    serveInstaller(body, signature == QLatin1String("none")          ? QByteArray()
+                         : signature == QLatin1String("other bytes") ? signInstaller("other")
+                                                                     : signInstaller(body));
+    serve(descriptorLines);
     const HostRun run = runHost();
     // The host ended itself: the library did not end it.
     QVERIFY2(run.exitCode == 7, qPrintable(run.errors.right(3000)));
@@ -131,8 +164,24 @@ void TestInstallerDownload::wrongChecksumIsRefused()
                     [](const QString& line) { return line.startsWith(QLatin1String("MESSAGE ")); }),
         qPrintable(run.lines.join('\n')));
     QVERIFY(!QFileInfo::exists(hostFolder() + QStringLiteral("/ZtSetupTemp.exe")));
-    QTest::qWait(200);
-    QVERIFY(!QFileInfo::exists(hostFolder() + QStringLiteral("/installer-ran")));
+    QVERIFY(!QFileInfo::exists(mark()));
+}
+
+// A signed installer the system cannot run (a Windows program): the host
+// keeps its work, the dialog shows the reason and offers Start again.
+void TestInstallerDownload::installerThatCannotStartKeepsTheHost()
+{
+    const QByteArray windowsProgram = "MZ" + QByteArray(2046, '\x90');
+    serveInstaller(windowsProgram, signInstaller(windowsProgram));
+    serve(QByteArray());
+    const HostRun run = runHost();
+    QVERIFY2(run.exitCode == 7, qPrintable(run.lines.join('\n')));
+    QVERIFY(run.lines.contains(QStringLiteral("START ENABLED")));
+    QVERIFY2(std::any_of(run.lines.begin(), run.lines.end(),
+                         [](const QString& line) {
+                             return line.startsWith(QString::fromUtf8("STATUS 无法启动安装程序"));
+                         }),
+             qPrintable(run.lines.join('\n')));
 }
 
 void TestInstallerDownload::droppedConnectionKeepsTheHost()

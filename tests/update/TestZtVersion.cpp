@@ -137,8 +137,17 @@ void TestZtVersion::whenDialogShows(const QString& name, std::function<void(QDia
 void TestZtVersion::waitForStatus(int status)
 {
     m_lib.updateAuto(0);
-    // A call while a check runs starts none, so this polls without piling up checks.
-    QTRY_COMPARE_WITH_TIMEOUT(m_lib.updateInit(0, 1), status, 20000);
+    // A call while a check runs starts none (it returns 4), so this polls
+    // without piling up checks; each call is made once (a started check
+    // would make a second call return 4).
+    int last = -1;
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            last = m_lib.updateInit(0, 1);
+            return last == status;
+        },
+        20000);
+    QVERIFY2(reached, qPrintable(QStringLiteral("last status %1").arg(last)));
     settle();
 }
 
@@ -259,8 +268,9 @@ void TestZtVersion::noSecondCheckWhileOneRuns()
     m_server.setRoute(kDescriptor, slow);
     startCheck(0, 1);
     QCOMPARE(m_server.countRequests(kDescriptor), 1);
-    m_lib.updateInit(0, 1);
-    m_lib.updateInit(0, 1);
+    // A manual check meanwhile hears that the previous one has not finished.
+    QCOMPARE(m_lib.updateInit(0, 1), 4);
+    QCOMPARE(m_lib.updateInit(0, 1), 4);
     QTest::qWait(200); // the first check still waits for its descriptor
     QCOMPARE(m_server.countRequests(kDescriptor), 1);
     waitForStatus(2);

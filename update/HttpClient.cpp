@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace HttpClient {
 
@@ -62,6 +64,22 @@ size_t receive(char* data, size_t size, size_t count, void* user)
     return total;
 }
 
+// Sockets are made here so that the host's exit can shut them down.
+curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address)
+{
+    const curl_socket_t fd =
+        socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (fd != CURL_SOCKET_BAD)
+        LibraryLifetime::addSocket(fd);
+    return fd;
+}
+
+int closeSocket(void*, curl_socket_t fd)
+{
+    LibraryLifetime::removeSocket(fd);
+    return close(fd);
+}
+
 // One easy handle with the options every request shares.
 class Request
 {
@@ -96,6 +114,8 @@ public:
         setOption(CURLOPT_XFERINFOFUNCTION, checkStop);
         setOption(CURLOPT_XFERINFODATA, static_cast<void*>(&m_context));
         setOption(CURLOPT_NOPROGRESS, 0L);
+        setOption(CURLOPT_OPENSOCKETFUNCTION, openSocket);
+        setOption(CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
     }
     ~Request()
     {

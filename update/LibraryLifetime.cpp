@@ -3,18 +3,33 @@
 #include "update/HostEnvironment.h"
 
 #include <QTextCodec>
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
-#include <thread>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <vector>
 
 namespace LibraryLifetime {
 
 namespace {
 
-constexpr std::chrono::seconds kExitWait(2);
+constexpr int kExitWaitSeconds = 2;
+
+// A check thread, joined when it has ended (its thread-local Qt data is
+// cleaned up only then).
+struct Thread
+{
+    pthread_t handle;
+    std::shared_ptr<std::atomic<bool>> done;
+    bool joined = false;
+};
 
 // Never destroyed: a worker may still hold it while the process ends.
 struct Workers
@@ -22,7 +37,9 @@ struct Workers
     std::atomic<bool> stopping{false};
     std::mutex lock;
     std::condition_variable ended;
-    int running = 0;
+    int counted = 0;             // download threads (WorkerScope)
+    std::vector<Thread> threads; // check threads (startWorker)
+    std::vector<int> sockets;
 };
 
 Workers& workers()
@@ -31,17 +48,51 @@ Workers& workers()
     return *instance;
 }
 
+struct Start
+{
+    std::function<void()> fn;
+    std::shared_ptr<std::atomic<bool>> done;
+};
+
+void* runThread(void* argument)
+{
+    std::unique_ptr<Start> start(static_cast<Start*>(argument));
+    if (!stopping())
+        start->fn();
+    start->done->store(true);
+    return nullptr;
+}
+
+// Joins the check threads that have ended; the caller holds the lock.
+void reapEnded(Workers& w)
+{
+    for (Thread& thread : w.threads) {
+        if (!thread.joined && thread.done->load()) {
+            pthread_join(thread.handle, nullptr);
+            thread.joined = true;
+        }
+    }
+    w.threads.erase(std::remove_if(w.threads.begin(), w.threads.end(),
+                                   [](const Thread& t) { return t.joined; }),
+                    w.threads.end());
+}
+
 void onExit()
 {
     stopWorkers();
 }
 
-// What a check uses of Qt, set up on the host's thread before the exit
-// handler is registered, so that its statics outlive the handler.
-void prepareQt()
+// What a check uses of Qt and OpenSSL (under libcurl), set up on the host's
+// thread before the exit handler is registered: their own exit handlers and
+// statics then outlive ours, which waits for the check.
+void prepareLibraries()
 {
     QTextCodec::codecForName("UTF-8");
     HostEnvironment::hostFolder();
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_ADD_ALL_CIPHERS |
+                            OPENSSL_INIT_ADD_ALL_DIGESTS | OPENSSL_INIT_LOAD_CONFIG,
+                        nullptr);
+    OPENSSL_init_ssl(0, nullptr);
 }
 
 } // namespace
@@ -54,14 +105,14 @@ bool stopping()
 WorkerScope::WorkerScope()
 {
     std::lock_guard<std::mutex> guard(workers().lock);
-    ++workers().running;
+    ++workers().counted;
 }
 
 WorkerScope::~WorkerScope()
 {
     Workers& w = workers();
     std::lock_guard<std::mutex> guard(w.lock);
-    --w.running;
+    --w.counted;
     w.ended.notify_all();
 }
 
@@ -72,22 +123,62 @@ void registerExitHandler()
 
 void startWorker(std::function<void()> fn)
 {
-    prepareQt();
+    prepareLibraries();
     registerExitHandler();
-    auto scope = std::make_shared<WorkerScope>();
-    std::thread([scope, fn = std::move(fn)]() mutable {
-        if (!stopping())
-            fn();
-        scope.reset();
-    }).detach();
+    Workers& w = workers();
+    std::lock_guard<std::mutex> guard(w.lock);
+    reapEnded(w);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    auto* start = new Start{std::move(fn), done};
+    pthread_t handle;
+    if (pthread_create(&handle, nullptr, runThread, start) != 0) {
+        delete start;
+        return;
+    }
+    w.threads.push_back({handle, done});
+}
+
+void addSocket(int fd)
+{
+    Workers& w = workers();
+    std::lock_guard<std::mutex> guard(w.lock);
+    w.sockets.push_back(fd);
+    if (w.stopping.load())
+        shutdown(fd, SHUT_RDWR);
+}
+
+void removeSocket(int fd)
+{
+    Workers& w = workers();
+    std::lock_guard<std::mutex> guard(w.lock);
+    w.sockets.erase(std::remove(w.sockets.begin(), w.sockets.end(), fd), w.sockets.end());
 }
 
 void stopWorkers()
 {
     Workers& w = workers();
     w.stopping.store(true);
+    std::vector<pthread_t> running;
+    {
+        std::lock_guard<std::mutex> guard(w.lock);
+        for (int fd : w.sockets)
+            shutdown(fd, SHUT_RDWR);
+        for (Thread& thread : w.threads) {
+            if (!thread.joined) {
+                running.push_back(thread.handle);
+                thread.joined = true; // by this call, or never: nobody joins it again
+            }
+        }
+    }
+    // Without the lock: an ending worker may still need it.
+    timespec deadline = {};
+    clock_gettime(CLOCK_REALTIME, &deadline);
+    deadline.tv_sec += kExitWaitSeconds;
+    for (pthread_t handle : running)
+        pthread_timedjoin_np(handle, nullptr, &deadline);
     std::unique_lock<std::mutex> guard(w.lock);
-    w.ended.wait_for(guard, kExitWait, [&w] { return w.running == 0; });
+    w.ended.wait_until(guard, std::chrono::system_clock::now() + std::chrono::seconds(1),
+                       [&w] { return w.counted == 0; });
 }
 
 } // namespace LibraryLifetime

@@ -34,6 +34,12 @@ public:
 // register their own (libcurl's TLS library).
 void registerExitHandler();
 
+// The sockets of running transfers: the stop shuts them down, so that a
+// transfer waiting for the server ends at once instead of at libcurl's next
+// progress call.
+void addSocket(int fd);
+void removeSocket(int fd);
+
 // Requests the stop and waits for the workers; what the exit handler and the
 // library's destructor run.
 void stopWorkers();

@@ -1,7 +1,8 @@
 // A host program for the installer download tests: loads ZtVersion.dll,
 // starts a check, presses Start in the update dialog and reports what
-// happens on stdout. The library ends this program when it starts an
-// installer; otherwise the host ends itself and says why.
+// happens on stdout. With "--exit-after US" it starts a check and returns
+// from main after US microseconds instead (the exit tests). The library ends this program when it
+// starts an installer; otherwise the host ends itself and says why.
 #include "ZtVersionLibrary.h"
 
 #include <QApplication>
@@ -93,6 +94,13 @@ int main(int argc, char* argv[])
     if (argc < 2 || !library.load(QString::fromLocal8Bit(argv[1]))) {
         say(QStringLiteral("CANNOT LOAD"));
         return 2;
+    }
+    if (argc > 3 && qstrcmp(argv[2], "--exit-after") == 0) {
+        // Returns from main while the check runs, as a closed program does.
+        library.updateAuto(0);
+        library.updateInit(0, 1);
+        QThread::usleep(QByteArray(argv[3]).toULong());
+        return 0;
     }
     library.updateAuto(1);
     library.updateInit(0, 1);

@@ -1,0 +1,132 @@
+#include "TestHttpServer.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kLibrary = QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll");
+constexpr int kExits = 200;
+constexpr int kAtOnce = 8;
+constexpr int kLatestExitUs = 60000;
+
+// A descriptor and notes that keep the check reading for a while.
+QByteArray largeDescriptor()
+{
+    QByteArray body = "[update]\nurl=download.example\ndir=pkg\nfile=setup.exe\n"
+                      "ver=3.0.1000.179\nver2=3.0.179\ntitle=T\ntype=1\nnotes=notes_cn.txt\n";
+    while (body.size() < 60 * 1024)
+        body += "; padding line of the descriptor\n";
+    return body;
+}
+
+QByteArray manyNotes()
+{
+    QByteArray notes;
+    for (int line = 0; line < 1999; ++line)
+        notes += "note " + QByteArray::number(line) + "\n";
+    return notes;
+}
+
+} // namespace
+
+// A host that returns from main (or unloads the library) at any moment of a
+// check must end normally: no crash in the check thread while the exit
+// destroys what it uses.
+class TestZtVersionExit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hostExitsDuringACheck_data();
+    void hostExitsDuringACheck();
+
+private:
+    // The host program copied into the folder of slot i: each running host
+    // has a host folder (preference file, "update") of its own.
+    QString hostIn(int slot, const QString& host) const
+    {
+        return m_slots.path() + QStringLiteral("/%1/").arg(slot) + QFileInfo(host).fileName();
+    }
+
+    TestHttpServer m_server;
+    QString m_base;
+    QTemporaryDir m_slots;
+};
+
+void TestZtVersionExit::initTestCase()
+{
+    m_base = m_server.startServing();
+    m_server.setBody(QStringLiteral("/Kavio/config.txt"), largeDescriptor());
+    m_server.setBody(QStringLiteral("/pkg/notes_cn.txt"), manyNotes());
+    for (int slot = 0; slot < kAtOnce; ++slot) {
+        for (const char* host : {"ZtExitHost", "ZtVersionExitHost"}) {
+            const QString name = QLatin1String(host);
+            QVERIFY(QDir().mkpath(m_slots.path() + QStringLiteral("/%1").arg(slot)));
+            QVERIFY(QFile::copy(QStringLiteral(SEGMO_ZT_EXIT_DIR "/") + name, hostIn(slot, name)));
+        }
+    }
+}
+
+void TestZtVersionExit::hostExitsDuringACheck_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QStringList>("extra");
+    QTest::newRow("plain C host returns from main")
+        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtExitHost") << QStringList();
+    QTest::newRow("plain C host unloads the library first")
+        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtExitHost") << QStringList{"unload"};
+    QTest::newRow("Qt host returns from main")
+        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost") << QStringList{"--exit-after"};
+}
+
+void TestZtVersionExit::hostExitsDuringACheck()
+{
+    QFETCH(QString, host);
+    QFETCH(QStringList, extra);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZTVERSION_SERVER"), m_base);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QStringList failures;
+    for (int started = 0; started < kExits; started += kAtOnce) {
+        std::vector<std::unique_ptr<QProcess>> batch;
+        for (int i = 0; i < kAtOnce; ++i) {
+            const QString delay =
+                QString::number(QRandomGenerator::global()->bounded(kLatestExitUs));
+            QStringList arguments{kLibrary};
+            if (extra.value(0) == QLatin1String("--exit-after"))
+                arguments << extra.value(0) << delay;
+            else
+                arguments << delay << extra;
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(environment);
+            process->start(hostIn(i, host), arguments);
+            batch.push_back(std::move(process));
+        }
+        for (const auto& process : batch) {
+            if (!process->waitForFinished(30000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+            if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+                failures << QStringLiteral("%1 %2: %3")
+                                .arg(process->arguments().join(QLatin1Char(' ')))
+                                .arg(process->exitCode())
+                                .arg(QString::fromLocal8Bit(
+                                    process->readAllStandardError().right(800)));
+        }
+    }
+    QVERIFY2(
+        failures.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2 exits failed:\n").arg(failures.size()).arg(kExits) +
+                   failures.mid(0, 3).join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestZtVersionExit)
+#include "TestZtVersionExit.moc"

@@ -17,7 +17,9 @@ CDlgDownPdf::CDlgDownPdf(QString url, QString localPath, QWidget* parent)
     caption->setObjectName(QStringLiteral("id3011"));
     caption->setGeometry(dialogUnits(14, 25, 36, 8));
     createTransferControls(dialogUnits(56, 21, 192, 14), dialogUnits(252, 24, 62, 8),
-                           dialogUnits(13, 52, 141, 25), dialogUnits(172, 52, 141, 25));
+                           dialogUnits(13, 52, 141, 25), dialogUnits(172, 52, 141, 25),
+                           dialogUnits(56, 17, 258, 33));
+    fitToText(caption);
     connect(m_start, &QPushButton::clicked, this, &CDlgDownPdf::onStart);
     connect(m_cancel, &QPushButton::clicked, this, &CDlgDownPdf::onCancel);
 }

@@ -61,7 +61,8 @@ void CDlgUpdate::buildControls()
     m_offered = addLabel(3002, "-", dialogUnits(196, 14, 81, 8));
     addLabel(3011, "更新进度:", dialogUnits(17, 37, 36, 8));
     createTransferControls(dialogUnits(59, 33, 192, 14), dialogUnits(255, 36, 62, 8),
-                           dialogUnits(16, 195, 133, 21), dialogUnits(175, 195, 129, 21));
+                           dialogUnits(16, 195, 133, 21), dialogUnits(175, 195, 129, 21),
+                           dialogUnits(59, 31, 258, 27));
     addLabel(3012, "更新内容:", dialogUnits(17, 60, 36, 8));
     m_preference = new QCheckBox(QString::fromUtf8("每次启动软件时检查更新"), this);
     m_preference->setObjectName(idName(3006));
@@ -93,6 +94,10 @@ void CDlgUpdate::fill()
     }
     if (state.chinese.load() == 0)
         useEnglishTexts();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != m_status)
+            fitToText(label);
+    }
 }
 
 void CDlgUpdate::useEnglishTexts()

@@ -26,6 +26,17 @@ bool haveGui()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
+
+bool openWithXdg(const QUrl& url)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+}
+
+// The desktop's services, or xdg-open where the platform has none (offscreen).
+bool openWithDesktop(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url) || openWithXdg(url);
+}
 } // namespace
 
 QString hostFolder()
@@ -71,12 +82,11 @@ int shellOpen(const QString& path)
     // programs whatever their mode bits say.
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     if (!haveGui())
-        return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()}) ? kOpened
-                                                                                     : kNotOpened;
+        return openWithXdg(url) ? kOpened : kNotOpened;
     if (QThread::currentThread() == QCoreApplication::instance()->thread())
-        return QDesktopServices::openUrl(url) ? kOpened : kNotOpened;
+        return openWithDesktop(url) ? kOpened : kNotOpened;
     // A worker never waits for the GUI thread, which may be waiting for it.
-    postToGuiThread([url] { QDesktopServices::openUrl(url); });
+    postToGuiThread([url] { openWithDesktop(url); });
     return kOpened;
 }
 

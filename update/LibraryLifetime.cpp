@@ -3,8 +3,6 @@
 #include "update/HostEnvironment.h"
 
 #include <QTextCodec>
-#include <openssl/crypto.h>
-#include <openssl/ssl.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,6 +10,8 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <vector>

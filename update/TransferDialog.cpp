@@ -9,8 +9,11 @@
 #include <QPushButton>
 
 void TransferDialog::createTransferControls(const QRect& progress, const QRect& status,
-                                            const QRect& start, const QRect& cancel)
+                                            const QRect& start, const QRect& cancel,
+                                            const QRect& longStatus)
 {
+    m_statusArea = status;
+    m_longStatusArea = longStatus;
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("id3003"));
     m_progress->setGeometry(progress);
@@ -18,7 +21,9 @@ void TransferDialog::createTransferControls(const QRect& progress, const QRect& 
     m_progress->setValue(0);
     m_status = new QLabel(QStringLiteral(" -"), this);
     m_status->setObjectName(QStringLiteral("id3008"));
-    m_status->setGeometry(status);
+    // The template's eight units are less than a line of this font.
+    m_statusArea.setHeight(qMax(status.height(), m_status->sizeHint().height()));
+    m_status->setGeometry(m_statusArea);
     m_start = new QPushButton(QString::fromUtf8("开始更新"), this);
     m_start->setObjectName(QStringLiteral("id3004"));
     m_start->setGeometry(start);
@@ -30,6 +35,23 @@ void TransferDialog::createTransferControls(const QRect& progress, const QRect& 
 void TransferDialog::setStatusText(const QString& text)
 {
     m_status->setText(text);
+    m_status->setToolTip(QString());
+    const bool fits = m_status->fontMetrics().horizontalAdvance(text) <= m_statusArea.width();
+    m_status->setWordWrap(!fits);
+    m_status->setGeometry(fits ? m_statusArea : m_longStatusArea);
+    m_progress->setVisible(fits);
+    if (!fits && m_status->heightForWidth(m_longStatusArea.width()) > m_longStatusArea.height()) {
+        // Longer than even the wide place: the whole text stays in the tool tip.
+        m_status->setToolTip(text);
+        m_status->setText(
+            m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_longStatusArea.width() * 2));
+    }
+}
+
+void TransferDialog::fitToText(QLabel* label)
+{
+    const QSize needed = label->sizeHint();
+    label->resize(qMax(label->width(), needed.width()), qMax(label->height(), needed.height()));
 }
 
 void TransferDialog::setProgress(int percent)

@@ -37,11 +37,19 @@ public:
 
 protected:
     // Makes the four shared controls at the template's positions (dialog units).
+    // A status text too long for its place (an error) is shown over the
+    // progress bar's row instead, wrapped within longStatus.
     void createTransferControls(const QRect& progress, const QRect& status, const QRect& start,
-                                const QRect& cancel);
+                                const QRect& cancel, const QRect& longStatus);
+    // Grows a label that its text (an English one) would overflow.
+    static void fitToText(QLabel* label);
 
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_cancel = nullptr;
+
+private:
+    QRect m_statusArea;
+    QRect m_longStatusArea;
 };

@@ -1,0 +1,360 @@
+#include "TestHttpServer.h"
+#include "ZtVersionLibrary.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kDescriptor = QStringLiteral("/Kavio/config.txt");
+const QString kNotes = QStringLiteral("/pkg/notes_cn.txt");
+const QString kDocument = QStringLiteral("/Pelmo/Tavro_New.pdf");
+
+QByteArray descriptor(const QByteArray& lines = "ver=3.0.1000.179\ntype=1\n")
+{
+    return "[update]\nurl=download.example\ndir=pkg\nfile=setup.exe\nver2=3.0.179\n"
+           "title=T\nnotes=notes_cn.txt\n" +
+           lines;
+}
+
+QByteArray lines(int count)
+{
+    QByteArray text;
+    for (int line = 0; line < count; ++line)
+        text += "note\n";
+    return text;
+}
+
+QString hostFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TestHttpServer::Route)
+
+// The update library against a hostile or broken server (on 127.0.0.1): time
+// and size limits, redirects, what it parses, what it opens and what it
+// deletes. Time limits run at 2 % here (30 s become 600 ms).
+class TestZtVersionServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void checkStatus_data();
+    void checkStatus();
+    void redirectToFtpIsNotFollowed();
+    void updateLinkIsNeverFollowed_data();
+    void updateLinkIsNeverFollowed();
+    void pagesGoToTheDesktopOpener_data();
+    void pagesGoToTheDesktopOpener();
+    void documentOpenedOnlyAfterItsOwnTransfer();
+    void documentWhenHeadIsRefused();
+    void documentVersionKeepsWholeCharacters();
+    void englishLabelsAndLongStatusFit();
+
+private:
+    // Calls ZtUpdateInit until a check of its own reports status (a call
+    // while a check runs starts none and returns 4).
+    bool checkGives(int status, int* last);
+    QStringList opened() const;
+
+    TestHttpServer m_server;
+    ZtVersionLibrary m_lib;
+    QTemporaryDir m_home;
+    QTemporaryDir m_bin; // a fake xdg-open that records what it is asked to open
+    QString m_base;
+};
+
+void TestZtVersionServer::initTestCase()
+{
+    QVERIFY(m_lib.load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll")));
+    m_base = m_server.startServing();
+    qputenv("ZTVERSION_SERVER", m_base.toUtf8());
+    qputenv("ZTVERSION_TIME_LIMIT_PERCENT", "2");
+    qputenv("HOME", m_home.path().toUtf8());
+    QFile opener(m_bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" >> \"" + QFile::encodeName(m_bin.filePath("opened")) +
+                 "\"\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + qgetenv("PATH"));
+    m_lib.updateAuto(0); // statuses only: no dialog opens by itself
+}
+
+void TestZtVersionServer::init()
+{
+    m_server.clearRoutes();
+    QFile::remove(m_bin.filePath(QStringLiteral("opened")));
+}
+
+bool TestZtVersionServer::checkGives(int status, int* last)
+{
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            *last = m_lib.updateInit(0, 1);
+            return *last == status;
+        },
+        20000);
+    // The check that the last call started ends before the next step.
+    return QTest::qWaitFor([this] { return m_lib.updateInit(0, 1) != 4; }, 20000) && reached;
+}
+
+QStringList TestZtVersionServer::opened() const
+{
+    QFile file(m_bin.filePath(QStringLiteral("opened")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestZtVersionServer::checkStatus_data()
+{
+    QTest::addColumn<TestHttpServer::Route>("route"); // of the descriptor
+    QTest::addColumn<QByteArray>("notes");
+    QTest::addColumn<int>("status");
+    TestHttpServer::Route plain;
+    plain.body = descriptor();
+    TestHttpServer::Route dribbled = plain;
+    dribbled.body += QByteArray(4096, ';');
+    dribbled.chunkDelayMs = 400;
+    TestHttpServer::Route huge = plain;
+    huge.body += "; " + QByteArray(70 * 1024, 'x') + "\n";
+    TestHttpServer::Route hugeUnannounced = huge;
+    hugeUnannounced.noLength = true;
+    TestHttpServer::Route loop;
+    loop.status = 302;
+    loop.location = "/Kavio/config.txt";
+    TestHttpServer::Route moved;
+    moved.status = 302;
+    moved.location = "/moved.txt";
+    TestHttpServer::Route comment = plain;
+    comment.body = descriptor("ver=3.0.1000.179\ntype=1 ;offered\n");
+    TestHttpServer::Route quoted = plain;
+    quoted.body = descriptor("ver='3.0.1000.179'\ntype='1'\n");
+
+    QTest::newRow("plain") << plain << lines(2) << 3;
+    QTest::newRow("descriptor dribbled past its time limit") << dribbled << lines(2) << 1;
+    QTest::newRow("descriptor over 64 KB") << huge << lines(2) << 1;
+    QTest::newRow("descriptor over 64 KB, length not announced")
+        << hugeUnannounced << lines(2) << 1;
+    QTest::newRow("notes over 1 MB") << plain << QByteArray(1100 * 1024, 'n') << 1;
+    QTest::newRow("notes of 2001 lines") << plain << lines(2001) << 1;
+    QTest::newRow("notes of 2000 lines") << plain << lines(2000) << 3;
+    QTest::newRow("redirect loop") << loop << lines(2) << 1;
+    QTest::newRow("redirect within http") << moved << lines(2) << 3;
+    QTest::newRow("type with a comment after it") << comment << lines(2) << 3;
+    QTest::newRow("values in single quotes") << quoted << lines(2) << 3;
+}
+
+void TestZtVersionServer::checkStatus()
+{
+    QFETCH(TestHttpServer::Route, route);
+    QFETCH(QByteArray, notes);
+    QFETCH(int, status);
+    int last = -1;
+    // Start from status 0, which no row gives.
+    m_server.setBody(kDescriptor, descriptor("ver=3.0.1000.179\ntype=0\n"));
+    QVERIFY(checkGives(0, &last));
+    m_server.clearRoutes();
+    m_server.setRoute(kDescriptor, route);
+    m_server.setBody(QStringLiteral("/moved.txt"), descriptor());
+    m_server.setBody(kNotes, notes);
+    QVERIFY2(checkGives(status, &last), qPrintable(QStringLiteral("last status %1").arg(last)));
+    QVERIFY(m_server.countRequests(kDescriptor) <= 6 * 2); // two checks, five redirects each
+}
+
+// Only http and https are followed: nothing even connects to the ftp address.
+void TestZtVersionServer::redirectToFtpIsNotFollowed()
+{
+    QTcpServer ftp;
+    QVERIFY(ftp.listen(QHostAddress::LocalHost, 0));
+    TestHttpServer::Route toFtp;
+    toFtp.status = 302;
+    toFtp.location = QStringLiteral("ftp://127.0.0.1:%1/config.txt").arg(ftp.serverPort()).toUtf8();
+    m_server.setBody(kDescriptor, descriptor("ver=3.0.1000.179\ntype=0\n"));
+    int last = -1;
+    QVERIFY(checkGives(0, &last));
+    m_server.setRoute(kDescriptor, toFtp);
+    QVERIFY(checkGives(1, &last));
+    QVERIFY(!ftp.waitForNewConnection(0));
+}
+
+void TestZtVersionServer::updateLinkIsNeverFollowed_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("link to a folder") << "folder";
+    QTest::newRow("link to a file") << "folder/kept.txt";
+    QTest::newRow("broken link") << "gone";
+}
+
+// A link named "update" in the host folder is removed as a link; what it
+// points at is never emptied.
+void TestZtVersionServer::updateLinkIsNeverFollowed()
+{
+    QFETCH(QString, target);
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("folder/sub"))));
+    for (const char* name : {"folder/kept.txt", "folder/sub/kept.txt"}) {
+        QFile file(outside.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    // A check that an earlier call started may still make its folder; the
+    // link is made in its place (whichever check meets it must not follow it).
+    const QString link = hostFolder() + QStringLiteral("/update");
+    const auto makeLink = [&] {
+        if (QFileInfo(link).isSymLink())
+            QFile::remove(link); // the link itself, never what it points at
+        else
+            QDir(link).removeRecursively();
+        return QFile::link(outside.filePath(target), link);
+    };
+    QTRY_VERIFY(makeLink());
+    m_server.setBody(kDescriptor, descriptor());
+    m_server.setBody(kNotes, lines(2));
+    int last = -1;
+    QVERIFY(checkGives(3, &last));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("folder/kept.txt"))));
+    QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("folder/sub/kept.txt"))));
+}
+
+void TestZtVersionServer::pagesGoToTheDesktopOpener_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("ZtOpenWin11") << "Win11.htm";
+    QTest::newRow("ZtOpenCreateLogo") << "CreateLogo.htm";
+}
+
+// A page with the exec bit is opened, never run.
+void TestZtVersionServer::pagesGoToTheDesktopOpener()
+{
+    QFETCH(QString, page);
+    const QString ran = m_home.filePath(QStringLiteral("page-ran"));
+    QVERIFY(QDir().mkpath(hostFolder() + QStringLiteral("/Win11")));
+    QFile file(hostFolder() + QStringLiteral("/Win11/") + page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\ntouch \"" + QFile::encodeName(ran) + "\"\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    const int result =
+        page == QLatin1String("Win11.htm") ? m_lib.openWin11() : m_lib.openCreateLogo();
+    QVERIFY(result > 32);
+    QTRY_COMPARE(opened().size(), 1);
+    QVERIFY2(opened().first().endsWith(page), qPrintable(opened().first()));
+    QVERIFY(!QFileInfo::exists(ran));
+}
+
+// A failed transfer after a completed one opens nothing.
+void TestZtVersionServer::documentOpenedOnlyAfterItsOwnTransfer()
+{
+    const QString local = m_home.filePath(QStringLiteral("Documents/Tavro/Tavro_News.pdf"));
+    QFile::remove(local);
+    m_server.setBody(kDocument, "%PDF " + QByteArray(5000, 'p'));
+    QCOMPARE(m_lib.updatePdfInit(0, 1, 1), 3);
+    QTRY_COMPARE(opened().size(), 1);
+
+    TestHttpServer::Route dropped;
+    dropped.body = "%PDF " + QByteArray(6000, 'q');
+    dropped.dropAfter = 1000;
+    m_server.setRoute(kDocument, dropped);
+    QCOMPARE(m_lib.updatePdfInit(0, 1, 1), 3);
+    // A page opened now shows that the opener has been asked all it will be.
+    QVERIFY(QDir().mkpath(hostFolder() + QStringLiteral("/Win11")));
+    QFile page(hostFolder() + QStringLiteral("/Win11/Win11.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    QVERIFY(m_lib.openWin11() > 32);
+    QTRY_VERIFY(opened().size() >= 2);
+    QCOMPARE(opened().filter(QStringLiteral("Tavro_News.pdf")).size(), 1);
+}
+
+void TestZtVersionServer::documentWhenHeadIsRefused()
+{
+    const QString local = m_home.filePath(QStringLiteral("Documents/Tavro/Tavro_News.pdf"));
+    QFile::remove(local);
+    TestHttpServer::Route noHead;
+    noHead.body = "%PDF " + QByteArray(3000, 'h');
+    noHead.refuseHead = true;
+    m_server.setRoute(kDocument, noHead);
+    QCOMPARE(m_lib.updatePdfInit(0, 1, 1), 3);
+    QCOMPARE(QFileInfo(local).size(), qint64(noHead.body.size()));
+    QCOMPARE(m_lib.updatePdfInit(0, 1, 1), 2); // now current
+}
+
+void TestZtVersionServer::documentVersionKeepsWholeCharacters()
+{
+    const QByteArray version = QString(100, QChar(0x6587)).toUtf8(); // 300 bytes
+    m_server.setBody(kDescriptor, descriptor() + "[document]\nversion=" + version + "\n");
+    m_server.setBody(kNotes, lines(2));
+    int last = -1;
+    QVERIFY(checkGives(3, &last));
+    char buffer[256];
+    m_lib.getPdfVersion(buffer, sizeof buffer);
+    const QByteArray copied(buffer);
+    QVERIFY2(copied.size() <= 254 && copied.size() >= 252,
+             qPrintable(QString::number(copied.size())));
+    QCOMPARE(QString::fromUtf8(copied), QString(copied.size() / 3, QChar(0x6587)));
+}
+
+// In English the captions and a libcurl error must be readable whole.
+void TestZtVersionServer::englishLabelsAndLongStatusFit()
+{
+    m_server.setBody(kDescriptor, descriptor());
+    m_server.setBody(kNotes, lines(2));
+    int last = -1;
+    m_lib.updateInit(0, 0); // English
+    QVERIFY(checkGives(3, &last));
+    QStringList clipped;
+    QString status;
+    QVERIFY(QTest::qWaitFor([this] { return m_lib.updateInit(0, 0) != 4; }, 20000));
+    QVERIFY(QTest::qWaitFor([this] { return m_lib.updateInit(0, 0) != 4; }, 20000));
+    QTimer::singleShot(0, this, [&] {
+        QDialog* dialog = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (widget->objectName() == QLatin1String("CDlgUpdate") && widget->isVisible())
+                        dialog = qobject_cast<QDialog*>(widget);
+                }
+                return dialog != nullptr;
+            },
+            10000);
+        if (!shown)
+            return;
+        auto* start = dialog->findChild<QPushButton*>(QStringLiteral("id3004"));
+        start->click(); // the installer is not on the server: a libcurl error
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("id3008"));
+        const QStringList ours{QStringLiteral(" -"), QStringLiteral("Connecting..."),
+                               QStringLiteral("Downloading...")};
+        if (!QTest::qWaitFor([&] { return start->isEnabled() && !ours.contains(label->text()); },
+                             10000))
+            clipped << QStringLiteral("(no error came)");
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : label->sizeHint().width() <= label->width() &&
+                                        label->sizeHint().height() <= label->height();
+            if (!fits)
+                clipped << label->objectName() + QLatin1Char('=') + label->text();
+        }
+        status = dialog->findChild<QLabel*>(QStringLiteral("id3008"))->text();
+        dialog->reject();
+    });
+    m_lib.updateStart(); // the last check was started in English
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(" | "))));
+    QVERIFY2(status.contains(QLatin1String("404")), qPrintable(status));
+}
+
+QTEST_MAIN(TestZtVersionServer)
+#include "TestZtVersionServer.moc"

@@ -1,6 +1,7 @@
 #include "update/HostEnvironment.h"
 
 #include "update/IniText.h"
+#include "update/OwnApplication.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,6 +26,15 @@ constexpr int kNotOpened = 31;
 bool haveGui()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// The host's QApplication, or the library's own when the host has no
+// application object at all.
+QCoreApplication* guiApplication()
+{
+    if (haveGui())
+        return QCoreApplication::instance();
+    return OwnApplication::instance();
 }
 
 bool openWithXdg(const QUrl& url)
@@ -92,20 +102,27 @@ int shellOpen(const QString& path)
 
 int screenDotsPerInch()
 {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app || !QGuiApplication::primaryScreen())
-        return 96;
-    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+    int dotsPerInch = 96;
+    runOnGuiThread([&dotsPerInch] {
+        // The library's own offscreen application has no real screen.
+        if (OwnApplication::isOwn() &&
+            QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            dotsPerInch = qRound(screen->logicalDotsPerInchX());
+    });
+    return dotsPerInch;
 }
 
 bool runOnGuiThread(const std::function<void()>& fn)
 {
-    if (!haveGui())
+    QCoreApplication* application = guiApplication();
+    if (!application)
         return false;
-    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+    if (QThread::currentThread() == application->thread())
         fn();
     else
-        QMetaObject::invokeMethod(QCoreApplication::instance(), fn, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(application, fn, Qt::BlockingQueuedConnection);
     return true;
 }
 
@@ -117,7 +134,8 @@ void postToGuiThread(const std::function<void()>& fn)
 
 void endHost(int exitCode)
 {
-    if (!QCoreApplication::instance())
+    // A host without an event loop of its own is ended directly.
+    if (!QCoreApplication::instance() || OwnApplication::isOwn())
         std::_Exit(exitCode);
     postToGuiThread([exitCode] { QCoreApplication::exit(exitCode); });
 }

@@ -25,11 +25,13 @@ QString documentsFolder();
 // on success, 2 when the file does not exist, 31 when nothing could open it.
 int shellOpen(const QString& path);
 
-// Logical dots per inch of the primary screen; 96 without a GUI.
+// Logical dots per inch of the primary screen (the X server's resolution for
+// a host without Qt); 96 without any screen.
 int screenDotsPerInch();
 
-// Runs fn on the host's GUI thread and waits for it; false when the host has
-// no GUI application to run dialogs in.
+// Runs fn on the host's GUI thread and waits for it; a host without any
+// application object gets the library's own (OwnApplication). False when
+// the host has a non-GUI application, where no dialog can run.
 bool runOnGuiThread(const std::function<void()>& fn);
 // Queues fn to the GUI thread and returns at once.
 void postToGuiThread(const std::function<void()>& fn);

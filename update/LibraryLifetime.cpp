@@ -40,6 +40,7 @@ struct Workers
     int counted = 0;             // download threads (WorkerScope)
     std::vector<Thread> threads; // check threads (startWorker)
     std::vector<int> sockets;
+    std::vector<std::function<void()>> onStop;
 };
 
 Workers& workers()
@@ -138,6 +139,13 @@ void startWorker(std::function<void()> fn)
     w.threads.push_back({handle, done});
 }
 
+void onStop(std::function<void()> fn)
+{
+    Workers& w = workers();
+    std::lock_guard<std::mutex> guard(w.lock);
+    w.onStop.push_back(std::move(fn));
+}
+
 void addSocket(int fd)
 {
     Workers& w = workers();
@@ -159,8 +167,10 @@ void stopWorkers()
     Workers& w = workers();
     w.stopping.store(true);
     std::vector<pthread_t> running;
+    std::vector<std::function<void()>> hooks;
     {
         std::lock_guard<std::mutex> guard(w.lock);
+        hooks.swap(w.onStop);
         for (int fd : w.sockets)
             shutdown(fd, SHUT_RDWR);
         for (Thread& thread : w.threads) {
@@ -171,6 +181,8 @@ void stopWorkers()
         }
     }
     // Without the lock: an ending worker may still need it.
+    for (const std::function<void()>& hook : hooks)
+        hook();
     timespec deadline = {};
     clock_gettime(CLOCK_REALTIME, &deadline);
     deadline.tv_sec += kExitWaitSeconds;

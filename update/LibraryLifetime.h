@@ -18,6 +18,10 @@ bool stopping();
 // handler runs before the statics it needs are destroyed.
 void startWorker(std::function<void()> fn);
 
+// Runs fn first when the stop is requested (quits the library's own
+// application, whose thread is then waited for like a check).
+void onStop(std::function<void()> fn);
+
 // Counts a thread that the library starts and joins itself (the download
 // workers), from its start to its end.
 class WorkerScope

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,6 +62,8 @@ private slots:
     void documentWhenHeadIsRefused();
     void documentVersionKeepsWholeCharacters();
     void englishLabelsAndLongStatusFit();
+    void hostWithoutQt_data();
+    void hostWithoutQt();
 
 private:
     // Calls ZtUpdateInit until a check of its own reports status (a call
@@ -354,6 +358,66 @@ void TestZtVersionServer::englishLabelsAndLongStatusFit()
     m_lib.updateStart(); // the last check was started in English
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(" | "))));
     QVERIFY2(status.contains(QLatin1String("404")), qPrintable(status));
+}
+
+void TestZtVersionServer::hostWithoutQt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("xvfb"); // an X server at 144 dpi
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ZtGetDpi without a display") << "dpi" << false << 100;
+    QTest::newRow("ZtGetDpi on a 144-dpi X server") << "dpi" << true << 150;
+    QTest::newRow("ZtOpenWin11") << "win11" << false << 42;
+    QTest::newRow("ZtUpdatePdfInit downloads in its own dialog") << "pdf" << false << 3;
+}
+
+// A host without Qt gets what a Qt host gets: the library runs an
+// application of its own for its dialogs and its screen.
+void TestZtVersionServer::hostWithoutQt()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, xvfb);
+    QFETCH(int, expected);
+    const QString host = QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess server;
+    if (xvfb) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("Xvfb is not installed");
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-dpi"),
+                      QStringLiteral("144"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(server.waitForReadyRead(20000));
+        environment.insert(QStringLiteral("DISPLAY"),
+                           QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed()));
+    }
+    const QString local = m_home.filePath(QStringLiteral("Documents/Tavro/Tavro_News.pdf"));
+    QFile::remove(local);
+    const QByteArray pdf = "%PDF " + QByteArray(4000, 'c');
+    m_server.setBody(kDocument, pdf);
+    QVERIFY(QDir().mkpath(QStringLiteral(SEGMO_ZT_PLAIN_DIR "/Win11")));
+    QFile page(QStringLiteral(SEGMO_ZT_PLAIN_DIR "/Win11/Win11.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(host, {QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll"), command});
+    const bool ended = process.waitForFinished(30000);
+    server.terminate();
+    server.waitForFinished(5000);
+    QVERIFY2(ended && process.exitCode() == 0, process.readAllStandardError().constData());
+    QCOMPARE(process.readAllStandardOutput().trimmed().toInt(), expected);
+    if (command == QLatin1String("pdf")) {
+        QFile saved(local);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), pdf);
+    }
+    if (command == QLatin1String("win11"))
+        QTRY_COMPARE(opened().filter(QStringLiteral("Win11.htm")).size(), 1);
 }
 
 QTEST_MAIN(TestZtVersionServer)

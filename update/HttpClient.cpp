@@ -18,12 +18,14 @@ constexpr long kMaxRedirects = 5;
 constexpr long kHttpMethodNotAllowed = 405;
 constexpr long kHttpNotImplemented = 501;
 
-// Tests shorten the overall limits with ZTVERSION_TIME_LIMIT_PERCENT.
+// Tests shorten the overall limits with ZTVERSION_TIME_LIMIT_PERCENT (1-100);
+// nothing lengthens them.
 long scaled(long milliseconds)
 {
     bool ok = false;
     const int percent = qEnvironmentVariableIntValue("ZTVERSION_TIME_LIMIT_PERCENT", &ok);
-    return ok && percent > 0 ? qMax(1L, milliseconds * percent / 100) : milliseconds;
+    return ok && percent > 0 && percent < 100 ? qMax(1L, milliseconds * percent / 100)
+                                              : milliseconds;
 }
 
 // What the callbacks of one request share.

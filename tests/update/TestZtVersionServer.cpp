@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ private slots:
     void documentWhenHeadIsRefused();
     void documentVersionKeepsWholeCharacters();
     void englishLabelsAndLongStatusFit();
+    void preferenceReadsLeadingDigits();
     void hostWithoutQt_data();
     void hostWithoutQt();
 
@@ -358,6 +360,22 @@ void TestZtVersionServer::englishLabelsAndLongStatusFit()
     m_lib.updateStart(); // the last check was started in English
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(" | "))));
     QVERIFY2(status.contains(QLatin1String("404")), qPrintable(status));
+}
+
+// "auto=1abc" is on: the leading digits count, and the value written back is 1.
+void TestZtVersionServer::preferenceReadsLeadingDigits()
+{
+    const QString path = hostFolder() + QStringLiteral("/ZtVersion.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[update]\nauto=1abc\n");
+    file.close();
+    m_server.setBody(kDescriptor, descriptor("ver=3.0.1000.179\ntype=0\n"));
+    int last = -1;
+    QVERIFY(checkGives(0, &last));
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("update/auto")).toString(), QStringLiteral("1"));
+    m_lib.updateAuto(0);
 }
 
 void TestZtVersionServer::hostWithoutQt_data()

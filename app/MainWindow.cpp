@@ -95,6 +95,10 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     m_worker->start();
     updateUiState();
     installEventFilter(this);
+    SettingsFiles::setWriteFailureHandler([](const QString& file) {
+        UserPrompt::warning(nullptr, tr("提示"),
+                            tr("无法保存设置，请检查文件的权限: %1").arg(file));
+    });
     setAcceptDrops(true);
     restoreGeometryFromSettings();
     m_tools =
@@ -107,6 +111,7 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
 
 MainWindow::~MainWindow()
 {
+    SettingsFiles::setWriteFailureHandler(nullptr);
     m_worker->stop();
     m_worker.reset();
     m_project.reset();
@@ -712,7 +717,7 @@ void MainWindow::restoreGeometryFromSettings()
     }
     applyWindowGeometry(this, pos, size);
     restoreColumnWidths(ui->tableWidget, kGeometryName, {50, 80, 120});
-    QSettings ini(QString::fromLatin1(SettingsFiles::kPositionFile), QSettings::IniFormat);
+    QSettings ini(SettingsFiles::path(SettingsFiles::kPositionFile), QSettings::IniFormat);
     const QSize dock = ini.value(QStringLiteral("/MainWindow/baseDockSize")).toSize();
     if (dock.width() > 0)
         resizeDocks({ui->dockWidget}, {dock.width()}, Qt::Horizontal);
@@ -722,8 +727,10 @@ void MainWindow::saveGeometryToSettings()
 {
     saveWindowGeometry(this, kGeometryName);
     saveColumnWidths(ui->tableWidget, kGeometryName, 3);
-    QSettings ini(QString::fromLatin1(SettingsFiles::kPositionFile), QSettings::IniFormat);
+    QSettings ini(SettingsFiles::path(SettingsFiles::kPositionFile), QSettings::IniFormat);
     ini.setValue(QStringLiteral("/MainWindow/baseDockSize"), ui->dockWidget->size());
+    ini.sync();
+    SettingsFiles::checkWritten(ini.fileName(), ini.status() == QSettings::NoError);
 }
 
 // The panel's edit handlers: the page editor does the work.

@@ -1,12 +1,64 @@
 #include "app/SettingsFiles.h"
 
+#include "app/ProcessValues.h"
+
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace SettingsFiles {
+
+namespace {
+std::function<void(const QString&)> g_failureHandler;
+bool g_failureReported = false;
+} // namespace
+
+QString folderFor(const QString& programFolder)
+{
+    if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+        return programFolder;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/Segmo");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString path(const char* name)
+{
+    return folderFor(programDir()) + QLatin1Char('/') + QLatin1String(name);
+}
+
+void setWriteFailureHandler(std::function<void(const QString&)> handler)
+{
+    g_failureHandler = std::move(handler);
+}
+
+void checkWritten(const QString& file, bool written)
+{
+    if (written || g_failureReported)
+        return;
+    g_failureReported = true;
+    if (g_failureHandler)
+        g_failureHandler(file);
+}
+
+} // namespace SettingsFiles
 
 namespace {
 
 QString fileName(const char* name)
 {
-    return QString::fromLatin1(name);
+    return SettingsFiles::path(name);
+}
+
+// Writes one value and reports a file that could not be written.
+void writeValue(const char* file, const QString& key, const QVariant& value)
+{
+    QSettings settings(fileName(file), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    SettingsFiles::checkWritten(settings.fileName(), settings.status() == QSettings::NoError);
 }
 
 QString positionKey(const QString& window)
@@ -31,8 +83,7 @@ const QString kLanguageKey = QStringLiteral("/language/country");
 
 void writeRecentFiles(const QStringList& list)
 {
-    QSettings settings(fileName(SettingsFiles::kRecentFile), QSettings::IniFormat);
-    settings.setValue(kRecentKey, list);
+    writeValue(SettingsFiles::kRecentFile, kRecentKey, list);
 }
 
 QString appSetting(const QString& key)
@@ -43,8 +94,7 @@ QString appSetting(const QString& key)
 
 void saveAppSetting(const QString& key, const QString& value)
 {
-    QSettings settings(fileName(SettingsFiles::kAppFile), QSettings::IniFormat);
-    settings.setValue(key, value);
+    writeValue(SettingsFiles::kAppFile, key, value);
 }
 
 } // namespace
@@ -83,9 +133,8 @@ QSize storedWindowSize(const QString& name)
 
 void storeWindowGeometry(const QString& name, const QPoint& pos, const QSize& size)
 {
-    QSettings settings(fileName(SettingsFiles::kPositionFile), QSettings::IniFormat);
-    settings.setValue(positionKey(name), pos);
-    settings.setValue(sizeKey(name), size);
+    writeValue(SettingsFiles::kPositionFile, positionKey(name), pos);
+    writeValue(SettingsFiles::kPositionFile, sizeKey(name), size);
 }
 
 int storedColumnWidth(const QString& name, int column)
@@ -96,8 +145,7 @@ int storedColumnWidth(const QString& name, int column)
 
 void storeColumnWidth(const QString& name, int column, int width)
 {
-    QSettings settings(fileName(SettingsFiles::kPositionFile), QSettings::IniFormat);
-    settings.setValue(columnKey(name, column), width);
+    writeValue(SettingsFiles::kPositionFile, columnKey(name, column), width);
 }
 
 QStringList recentFiles()

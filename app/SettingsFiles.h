@@ -3,15 +3,28 @@
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
+#include <functional>
 
-// The small INI files beside the program. Each access opens the file by its
-// relative name in the current directory (the program directory); nothing is
-// cached, so every window sees what another one wrote.
+// The small INI files of Segmo. They lie beside the program when its folder
+// is writable (a portable or build-folder copy), else in the user's
+// $XDG_CONFIG_HOME/Segmo (an installed program). Each access opens the file;
+// nothing is cached, so every window sees what another one wrote.
 namespace SettingsFiles {
 inline const char* const kAppFile = "Segmo.ini";
 inline const char* const kPositionFile = "LedPos.ini";
 inline const char* const kRecentFile = "MruFile.ini";
 constexpr int kMaxRecentFiles = 10;
+
+// The folder of the settings files for a program folder: itself when the user
+// may write there, else the per-user folder (created).
+QString folderFor(const QString& programFolder);
+// The full path of one settings file, by the rule above for programDir().
+QString path(const char* name);
+// Called once, with the file's path, the first time a settings file cannot be
+// written (the GUI shows it; nothing is dropped silently).
+void setWriteFailureHandler(std::function<void(const QString&)> handler);
+// Reports a write that did not reach its file (after QSettings::sync()).
+void checkWritten(const QString& file, bool written);
 } // namespace SettingsFiles
 
 // "/MainWindow/port" of Segmo.ini: the serial port the user chose.

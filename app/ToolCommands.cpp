@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -78,7 +80,16 @@ void ToolCommands::checkLanguageAction()
 
 QString ToolCommands::imageFilePath()
 {
-    return besideProgram("ledprj.hex");
+    // An installed program's folder is not the user's: the image then goes
+    // to the user's runtime (or cache) folder; the tools get its full path.
+    const QString folder = SettingsFiles::folderFor(programDir());
+    if (folder == programDir())
+        return besideProgram("ledprj.hex");
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(runtime);
+    return runtime + QStringLiteral("/ledprj.hex");
 }
 
 QAction* ToolCommands::action(const char* name) const

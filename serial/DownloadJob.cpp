@@ -130,10 +130,12 @@ bool DownloadJob::reopenPort(int pauseMs)
 
 QByteArray DownloadJob::readFirmware() const
 {
-    QFile file(firmwareFileName(m_worker.firmwareDir(), m_command.model));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    for (const QString& dir : m_worker.firmwareDirs()) {
+        QFile file(firmwareFileName(dir, m_command.model));
+        if (file.exists())
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return QByteArray();
 }
 
 uint DownloadJob::updateFirmwareIfNeeded()

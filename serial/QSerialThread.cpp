@@ -8,6 +8,7 @@
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
 
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -93,10 +94,14 @@ void QSerialThread::setFirmwareDir(const QString& dir)
     m_firmwareDir = dir;
 }
 
-QString QSerialThread::firmwareDir() const
+QStringList QSerialThread::firmwareDirs() const
 {
     QMutexLocker lock(&m_nameLock);
-    return m_firmwareDir.isEmpty() ? programDir() + QStringLiteral("/Firm") : m_firmwareDir;
+    if (!m_firmwareDir.isEmpty())
+        return {m_firmwareDir};
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                QStringLiteral("/Segmo/Firm"),
+            programDir() + QStringLiteral("/Firm")};
 }
 
 void QSerialThread::stop()

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QMutex>
+#include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
@@ -35,9 +36,11 @@ public:
     // Discards the queue, ends the worker and waits for it (at most 1000 ms).
     void stop();
 
-    // Where the firmware files lie; <programDir>/Firm unless set.
+    // Where the firmware files lie, first match wins: the folder set here, or
+    // else the user's own (<data home>/Segmo/Firm, so firmware is added
+    // without root) before <programDir>/Firm.
     void setFirmwareDir(const QString& dir);
-    QString firmwareDir() const;
+    QStringList firmwareDirs() const;
 
     // Port operations, from the worker and for the GUI's trial open.
     int getUsbPort();

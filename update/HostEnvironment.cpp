@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace HostEnvironment {
 
@@ -54,9 +56,32 @@ QString hostFolder()
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
+namespace {
+
+bool hostFolderWritable()
+{
+    return ::access(QFile::encodeName(hostFolder()).constData(), W_OK) == 0;
+}
+
+QString userFolder(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location) + QStringLiteral("/Segmo");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
 QString settingsPath()
 {
-    return hostFolder() + QStringLiteral("/ZtVersion.ini");
+    const QString folder =
+        hostFolderWritable() ? hostFolder() : userFolder(QStandardPaths::GenericConfigLocation);
+    return folder + QStringLiteral("/ZtVersion.ini");
+}
+
+QString workingFolder()
+{
+    return hostFolderWritable() ? hostFolder() : userFolder(QStandardPaths::GenericCacheLocation);
 }
 
 int readAutoPreference()

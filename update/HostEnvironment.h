@@ -10,8 +10,12 @@ namespace HostEnvironment {
 
 // The folder of the host's executable.
 QString hostFolder();
-// The library's preference file (INI) in the host folder.
+// The library's preference file (INI): in the host folder when the user may
+// write there, else in $XDG_CONFIG_HOME/Segmo (an installed host).
 QString settingsPath();
+// Where the check and the downloads work: the host folder when writable,
+// else $XDG_CACHE_HOME/Segmo.
+QString workingFolder();
 // "update"/"auto" of the preference file; a missing key reads 0.
 int readAutoPreference();
 // Writes the value; false when the file cannot be written.

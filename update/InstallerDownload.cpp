@@ -164,7 +164,7 @@ InstallerDownload::~InstallerDownload()
 
 QString InstallerDownload::installerPath()
 {
-    return HostEnvironment::hostFolder() + QStringLiteral("/ZtSetupTemp.exe");
+    return HostEnvironment::workingFolder() + QStringLiteral("/ZtSetupTemp.exe");
 }
 
 void InstallerDownload::start(QPointer<CDlgUpdate> dialog)

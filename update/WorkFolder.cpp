@@ -34,7 +34,7 @@ bool removeImpostor(const QString& folder)
 
 QString path()
 {
-    return HostEnvironment::hostFolder() + QStringLiteral("/update");
+    return HostEnvironment::workingFolder() + QStringLiteral("/update");
 }
 
 bool prepare(const QString& folder)

@@ -1204,6 +1204,10 @@
         <source>最新的LED产品介绍说明书</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无法保存设置，请检查文件的权限: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

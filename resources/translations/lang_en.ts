@@ -1204,6 +1204,10 @@
         <source>最新的LED产品介绍说明书</source>
         <translation>Latest LED product introduction manual</translation>
     </message>
+    <message>
+        <source>无法保存设置，请检查文件的权限: %1</source>
+        <translation>Cannot save the settings, please check the permissions of the file: %1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

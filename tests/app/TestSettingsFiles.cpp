@@ -3,6 +3,7 @@
 #include "app/ProcessValues.h"
 #include "app/SettingsFiles.h"
 #include "app/WindowGeometry.h"
+#include "tests/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +38,7 @@ private slots:
     void geometry();
     void geometryRoundTrip();
     void portAndLanguageSettings();
+    void settingsOfAReadOnlyInstall();
     void choosePort_data();
     void choosePort();
     void language_data();
@@ -49,10 +51,11 @@ private:
 
 void TestSettingsFiles::init()
 {
-    // The settings files live in the current directory.
+    // The settings files live in the program directory when it is writable.
     m_dir = new QTemporaryDir;
     m_oldDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
+    setProgramDir(m_dir->path());
 }
 
 void TestSettingsFiles::cleanup()
@@ -103,7 +106,7 @@ void TestSettingsFiles::recentFiles()
 
 void TestSettingsFiles::removeRecentFile()
 {
-    addRecentFile(QStringLiteral("/p/a.kavio"));
+    ::addRecentFile(QStringLiteral("/p/a.kavio"));
     addRecentFile(QStringLiteral("/p/b.kavio"));
     QVERIFY(::removeRecentFile(QStringLiteral("/p/a.kavio")));
     QVERIFY(!::removeRecentFile(QStringLiteral("/p/a.kavio")));
@@ -167,6 +170,37 @@ void TestSettingsFiles::portAndLanguageSettings()
     QSettings ini(QStringLiteral("Segmo.ini"), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("/MainWindow/port")).toString(), QStringLiteral("COM7"));
     QCOMPARE(ini.value(QStringLiteral("/language/country")).toString(), QStringLiteral("english"));
+}
+
+// An installed program's folder is read-only: the same files go to the
+// user's configuration folder, and a portable copy keeps its own.
+void TestSettingsFiles::settingsOfAReadOnlyInstall()
+{
+    const QString program = m_dir->filePath(QStringLiteral("program"));
+    const QString config = m_dir->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(program));
+    TinyFileSystem readOnly(program);
+    if (!readOnly.isMounted())
+        QSKIP("needs root to mount a read-only folder");
+    QVERIFY(::mount("tmpfs", QFile::encodeName(program).constData(), "tmpfs",
+                    MS_REMOUNT | MS_RDONLY, "size=64k") == 0);
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    setProgramDir(program);
+    int failures = 0;
+    SettingsFiles::setWriteFailureHandler([&failures](const QString&) { ++failures; });
+    ::addRecentFile(QStringLiteral("/p/a.kavio"));
+    saveLanguageSetting(QStringLiteral("english"));
+    storeWindowGeometry(QStringLiteral("MainWindow"), QPoint(5, 6), QSize(700, 500));
+    SettingsFiles::setWriteFailureHandler(nullptr);
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(failures, 0);
+    QCOMPARE(QDir(program).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(config + QStringLiteral("/Segmo")).entryList(QDir::Files),
+             (QStringList{"LedPos.ini", "MruFile.ini", "Segmo.ini"}));
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    QCOMPARE(::recentFiles(), QStringList{QStringLiteral("/p/a.kavio")});
+    QCOMPARE(languageSetting(), QStringLiteral("english"));
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 void TestSettingsFiles::choosePort_data()

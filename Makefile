@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench format clean
+.PHONY: all deps build build-asan run test test-plain test-asan bench package format clean
 
 all: build
 
@@ -35,6 +35,10 @@ bench: build
 	$(BUILD_DIR)/bin/download-bench
 	$(BUILD_DIR)/bin/startup-bench
 	$(BUILD_DIR)/bin/hostile-files-bench
+
+# The Debian package segmo_<version>_<arch>.deb, in the build folder.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -39,6 +39,7 @@ void DlgAboutUs::showVersion(const QString& version)
     // The build label looks like a link but opens nothing.
     ui->mLabBuild->setText(
         link("blue", buildTimeText(QStringLiteral(__DATE__), QStringLiteral(__TIME__))));
+    ui->mLabBuild->setToolTip(QStringLiteral("Segmo " SEGMO_VERSION));
 }
 
 void DlgAboutUs::on_mBtnOk_clicked()

@@ -28,6 +28,8 @@ int main(int argc, char* argv[])
     // start more than everything else the window does.
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
+    // The window matches the installed desktop entry (icon, task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.segmo.Segmo"));
     initTranslationResources();
     LanguageSetup::applyLanguage();
 
@@ -43,8 +45,9 @@ int main(int argc, char* argv[])
     if (argc > 1)
         window.setStartupProject(QString::fromLocal8Bit(argv[1]));
     window.show();
-    // The start-up benchmark measures up to the first idle moment.
+    // The start-up benchmark measures up to the first idle moment; the window
+    // is closed as a user closes it (its geometry is stored).
     if (qEnvironmentVariableIsSet("SEGMO_QUIT_WHEN_IDLE"))
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        QTimer::singleShot(0, &window, &QWidget::close);
     return app.exec();
 }

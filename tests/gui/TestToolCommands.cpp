@@ -360,6 +360,7 @@ void TestToolCommands::aboutBoxShowsTheLibraryVersion()
             const QRegularExpression built(
                 QStringLiteral(">\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d</a>"));
             QVERIFY(built.match(label(dialog, "mLabBuild")->text()).hasMatch());
+            QCOMPARE(label(dialog, "mLabBuild")->toolTip(), QStringLiteral("Segmo " SEGMO_VERSION));
         }();
         return int(QDialog::Accepted);
     });

@@ -1,0 +1,90 @@
+#!/bin/sh
+# Builds the Debian package, unpacks it into a throw-away root and checks it:
+# the file list, the desktop data against their validators, the MIME type,
+# the man pages, the installed segmo-cli, and the installed Segmo run twice
+# as an ordinary user from the read-only program folder (its settings must
+# survive in ~/.config/Segmo).
+# Usage: test-package.sh BUILD_DIR SOURCE_DIR
+set -eu
+build=$1
+source=$2
+work=$(mktemp -d /tmp/segmo-package-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$work"/out/segmo_*_*.deb) || fail "no segmo_<version>_<arch>.deb"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$version" = "$("$build/bin/segmo-cli" --version | cut -d' ' -f2)" ] || fail "version $version"
+dpkg-deb -f "$deb" Depends | grep -q libqt5widgets5 || fail "Depends lacks the Qt libraries"
+dpkg-deb -e "$deb" "$work/control"
+for script in postinst postrm; do
+    [ -x "$work/control/$script" ] || fail "no $script"
+done
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+for file in usr/bin/segmo usr/bin/segmo-cli usr/lib/segmo/Segmo usr/lib/segmo/segmo-cli \
+    usr/lib/segmo/panel-emulator usr/lib/segmo/ZtSerial.dll usr/lib/segmo/ZtVersion.dll \
+    usr/lib/segmo/Model.ini usr/lib/segmo/ZtFactory.dll usr/lib/segmo/Firm \
+    usr/share/applications/org.segmo.Segmo.desktop \
+    usr/share/mime/packages/org.segmo.Segmo.xml \
+    usr/share/metainfo/org.segmo.Segmo.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/org.segmo.Segmo.svg \
+    usr/share/icons/hicolor/16x16/apps/org.segmo.Segmo.png \
+    usr/share/icons/hicolor/256x256/apps/org.segmo.Segmo.png \
+    usr/share/man/man1/segmo.1 usr/share/man/man1/segmo-cli.1 \
+    usr/share/bash-completion/completions/segmo-cli \
+    usr/lib/udev/rules.d/60-segmo-cable.rules; do
+    [ -e "$root/$file" ] || fail "missing $file"
+done
+[ "$(readlink "$root/usr/bin/segmo")" = "../lib/segmo/Segmo" ] || fail "bin/segmo link"
+
+share="$root/usr/share"
+desktop-file-validate "$share/applications/org.segmo.Segmo.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$share/metainfo/org.segmo.Segmo.metainfo.xml" >/dev/null ||
+    fail "AppStream metainfo"
+xmllint --noout "$share/mime/packages/org.segmo.Segmo.xml" || fail "MIME XML"
+for page in segmo segmo-cli; do
+    [ -z "$(groff -man -ww -z "$share/man/man1/$page.1" 2>&1)" ] || fail "man page $page"
+done
+grep -q 'ENV{ID_MM_DEVICE_IGNORE}="1"' "$root/usr/lib/udev/rules.d/60-segmo-cable.rules" ||
+    fail "udev rule"
+mkdir -p "$work/mime/packages"
+cp "$share/mime/packages/org.segmo.Segmo.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" || fail "update-mime-database"
+grep -q 'application/x-kavio:\*\.kavio' "$work/mime/globs2" || fail "MIME glob"
+grep -q 'application/x-kavio' "$work/mime/magic" || fail "MIME magic"
+
+# The installed segmo-cli, through its link.
+"$root/usr/bin/segmo-cli" compile "$source/examples/demo.kavio" -o "$work/demo.hex" ||
+    fail "installed segmo-cli"
+
+if [ "$(id -u)" -ne 0 ] || ! command -v runuser >/dev/null; then
+    echo "SKIP: running Segmo as an ordinary user needs root and runuser"
+    exit 0
+fi
+home="$work/home"
+mkdir -p "$home"
+cp "$source/examples/demo.kavio" "$home/demo.kavio"
+chown -R nobody "$home"
+chmod -R go-w "$root"
+run_segmo() {
+    runuser -u nobody -- env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen SEGMO_UNATTENDED=1 \
+        SEGMO_QUIT_WHEN_IDLE=1 ZTVERSION_SERVER=http://127.0.0.1:1 \
+        "$root/usr/bin/segmo" "$@" >>"$work/segmo.log" 2>&1 || { cat "$work/segmo.log" >&2; fail "Segmo"; }
+}
+run_segmo "$home/demo.kavio"
+run_segmo
+config="$home/.config/Segmo"
+for file in Segmo.ini LedPos.ini MruFile.ini; do
+    [ -s "$config/$file" ] || fail "no $file in ~/.config/Segmo"
+done
+grep -q "demo.kavio" "$config/MruFile.ini" || fail "recent files lost"
+grep -q "country=" "$config/Segmo.ini" || fail "language lost"
+grep -q "MainWindow" "$config/LedPos.ini" || fail "geometry lost"
+[ -z "$(find "$root/usr/lib/segmo" -newer "$deb" -type f)" ] || fail "wrote into the program folder"
+echo "package $deb checked"

@@ -28,8 +28,10 @@ int main(int argc, char* argv[])
     // start more than everything else the window does.
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
-    // The window matches the installed desktop entry (icon, task bar).
+    // The window matches the installed desktop entry (icon, task bar): the
+    // entry's name, and WM_CLASS "Segmo" however the program was started.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.segmo.Segmo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Segmo"));
     initTranslationResources();
     LanguageSetup::applyLanguage();
 
@@ -39,12 +41,13 @@ int main(int argc, char* argv[])
     MainWindow window(nullptr, std::move(ports));
     if (window.startupExitCode() != 0)
         return window.startupExitCode();
-    QCoreApplication::setOrganizationName(QStringLiteral("Kavio"));
-    QCoreApplication::setApplicationName(QStringLiteral("recent pro files"));
     QDir().mkpath(QStringLiteral("%1/%2/").arg(programDir(), QStringLiteral("Firm")));
     if (argc > 1)
         window.setStartupProject(QString::fromLocal8Bit(argv[1]));
     window.show();
+    // Named only now: X11 has taken the window class from the name above.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kavio"));
+    QCoreApplication::setApplicationName(QStringLiteral("recent pro files"));
     // The start-up benchmark measures up to the first idle moment; the window
     // is closed as a user closes it (its geometry is stored).
     if (qEnvironmentVariableIsSet("SEGMO_QUIT_WHEN_IDLE"))

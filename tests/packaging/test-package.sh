@@ -87,4 +87,30 @@ grep -q "demo.kavio" "$config/MruFile.ini" || fail "recent files lost"
 grep -q "country=" "$config/Segmo.ini" || fail "language lost"
 grep -q "MainWindow" "$config/LedPos.ini" || fail "geometry lost"
 [ -z "$(find "$root/usr/lib/segmo" -newer "$deb" -type f)" ] || fail "wrote into the program folder"
+
+# On an X server the window's class is the desktop entry's StartupWMClass.
+if command -v Xvfb >/dev/null && command -v xprop >/dev/null; then
+    Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    while [ ! -s "$work/display" ]; do sleep 0.1; done
+    display=":$(cat "$work/display")"
+    runuser -u nobody -- env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_RUNTIME_DIR="$home/run" DISPLAY="$display" SEGMO_UNATTENDED=1 \
+        ZTVERSION_SERVER=http://127.0.0.1:1 "$root/usr/bin/segmo" >>"$work/segmo.log" 2>&1 &
+    segmo=$!
+    class=""
+    for _ in $(seq 1 100); do
+        for id in $(xwininfo -display "$display" -root -children 2>/dev/null |
+            sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+            case "$(xprop -display "$display" -id "$id" WM_CLASS 2>/dev/null)" in
+            *'"Segmo"'*) class=Segmo ;;
+            esac
+        done
+        [ -n "$class" ] && break
+        sleep 0.1
+    done
+    kill "$segmo" "$xvfb" 2>/dev/null || true
+    wantclass=$(sed -n 's/^StartupWMClass=//p' "$share/applications/org.segmo.Segmo.desktop")
+    [ "$class" = "$wantclass" ] || fail "WM_CLASS of the window is not $wantclass"
+fi
 echo "package $deb checked"

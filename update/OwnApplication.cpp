@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace OwnApplication {
 

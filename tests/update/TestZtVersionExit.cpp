@@ -66,11 +66,10 @@ void TestZtVersionExit::initTestCase()
     m_server.setBody(QStringLiteral("/Kavio/config.txt"), largeDescriptor());
     m_server.setBody(QStringLiteral("/pkg/notes_cn.txt"), manyNotes());
     for (int slot = 0; slot < kAtOnce; ++slot) {
-        for (const char* host : {"ZtExitHost", "ZtVersionExitHost"}) {
-            const QString name = QLatin1String(host);
-            QVERIFY(QDir().mkpath(m_slots.path() + QStringLiteral("/%1").arg(slot)));
-            QVERIFY(QFile::copy(QStringLiteral(SEGMO_ZT_EXIT_DIR "/") + name, hostIn(slot, name)));
-        }
+        QVERIFY(QDir().mkpath(m_slots.path() + QStringLiteral("/%1").arg(slot)));
+        for (const QString& host : {QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost"),
+                                    QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost")})
+            QVERIFY(QFile::copy(host, hostIn(slot, host)));
     }
 }
 
@@ -79,9 +78,9 @@ void TestZtVersionExit::hostExitsDuringACheck_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QStringList>("extra");
     QTest::newRow("plain C host returns from main")
-        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtExitHost") << QStringList();
+        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit"};
     QTest::newRow("plain C host unloads the library first")
-        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtExitHost") << QStringList{"unload"};
+        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit", "unload"};
     QTest::newRow("Qt host returns from main")
         << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost") << QStringList{"--exit-after"};
 }
@@ -100,10 +99,7 @@ void TestZtVersionExit::hostExitsDuringACheck()
             const QString delay =
                 QString::number(QRandomGenerator::global()->bounded(kLatestExitUs));
             QStringList arguments{kLibrary};
-            if (extra.value(0) == QLatin1String("--exit-after"))
-                arguments << extra.value(0) << delay;
-            else
-                arguments << delay << extra;
+            arguments << extra.value(0) << delay << extra.mid(1);
             auto process = std::make_unique<QProcess>();
             process->setProcessEnvironment(environment);
             process->start(hostIn(i, host), arguments);

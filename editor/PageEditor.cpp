@@ -142,9 +142,10 @@ void PageEditor::showPage(int page)
     const int typeIndex =
         ui.m_RegType->findText(p.pageRegType(page), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui.m_Describe->setText(p.pageDescription(page));
-    ui.m_SpinPoint->setValue(int(p.pageDecimals(page)));
+    // The range first: a value above the last page's maximum would be clamped.
     ui.m_SpinTotal->setValue(int(p.pageTotalDigits(page)));
     ui.m_SpinPoint->setMaximum(qMax(0, int(p.pageTotalDigits(page)) - 1));
+    ui.m_SpinPoint->setValue(int(p.pageDecimals(page)));
     ui.m_CheckUnsigned->setChecked(p.pageSigned(page));
     ui.m_CheckZero->setChecked(p.pageLeadingZero(page));
     ui.m_Param->setText(p.pageParamText(page).toUpper());
@@ -290,11 +291,22 @@ void PageEditor::describeChanged(const QString& text)
     if (!editable())
         return;
     m_project->setPageDescription(m_curPage, text);
-    if (QTableWidgetItem* item = ui.tableWidget->item(m_curPage, 2)) {
+    setCellText(m_curPage, 2, text);
+    modified();
+}
+
+void PageEditor::setCellText(int row, int column, const QString& text)
+{
+    QTableWidgetItem* item = ui.tableWidget->item(row, column);
+    if (!item)
+        return;
+    {
+        // The table's own edit handling must not see this change...
         const QSignalBlocker block(ui.tableWidget->model());
         item->setText(text);
     }
-    modified();
+    // ...but the view must: the blocked model told it nothing.
+    ui.tableWidget->viewport()->update(ui.tableWidget->visualItemRect(item));
 }
 
 void PageEditor::paramEdited(const QString& text)
@@ -311,10 +323,7 @@ void PageEditor::paramChanged(const QString& text)
     if (!editable())
         return;
     m_project->setPageParamText(m_curPage, text.toUpper());
-    if (QTableWidgetItem* item = ui.tableWidget->item(m_curPage, 1)) {
-        const QSignalBlocker block(ui.tableWidget->model());
-        item->setText(text.toUpper());
-    }
+    setCellText(m_curPage, 1, text.toUpper());
     modified();
     updatePreview();
 }

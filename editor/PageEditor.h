@@ -79,6 +79,8 @@ private:
     // marks the project modified; false when nothing was written.
     bool editPage(const std::function<void()>& change);
     void setLimitWidgetsVisible(bool visible);
+    // Sets a cell of the page table without its edit handling, and repaints it.
+    void setCellText(int row, int column, const QString& text);
     void lampChanged(Kind kind, int n);
     void showLamp(Kind kind);
     // Asks before taking a number that another page holds; false when refused.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -39,6 +40,9 @@ private slots:
     void lampQuestion_data();
     void lampQuestion();
     void totalDigitsClampDecimals();
+    void pageSwitchShowsStoredDecimals();
+    void editedTextRepaintsItsCell_data();
+    void editedTextRepaintsItsCell();
     void preview_data();
     void preview();
     void paramTextIsUpperCasedAndFiltered();
@@ -252,6 +256,63 @@ void TestMainWindow::totalDigitsClampDecimals()
     QCOMPARE(widget<QSpinBox>("m_SpinPoint")->maximum(), 1);
     QCOMPARE(m_window->currentProject()->pageDecimals(0), 1u);
     QCOMPARE(m_window->currentProject()->pageTotalDigits(0), 2u);
+}
+
+// A page with more decimals than the previous page allows shows its own
+// value, not the previous page's maximum.
+void TestMainWindow::pageSwitchShowsStoredDecimals()
+{
+    newProject();
+    action("action_frame_add")->trigger();
+    CLedProject* project = m_window->currentProject();
+    selectRow(0);
+    widget<QSpinBox>("m_SpinTotal")->setValue(4);
+    widget<QSpinBox>("m_SpinPoint")->setValue(3);
+    selectRow(1);
+    widget<QSpinBox>("m_SpinTotal")->setValue(2);
+    QCOMPARE(project->pageDecimals(0), 3u);
+    selectRow(0);
+    QCOMPARE(widget<QSpinBox>("m_SpinPoint")->value(), 3);
+    QCOMPARE(project->pageDecimals(0), 3u);
+}
+
+// Typing in Parameter or Description repaints the page table's cell at once.
+void TestMainWindow::editedTextRepaintsItsCell_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Parameter") << "m_Param" << 1;
+    QTest::newRow("Description") << "m_Describe" << 2;
+}
+
+void TestMainWindow::editedTextRepaintsItsCell()
+{
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    newProject();
+    auto* table = widget<QTableWidget>("tableWidget");
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCoreApplication::processEvents();
+    // Which part of the table's viewport is painted next.
+    struct PaintWatch : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } watch;
+    auto* edit = m_window->findChild<QLineEdit*>(field);
+    edit->clear();
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    table->viewport()->installEventFilter(&watch);
+    QTest::keyClicks(edit, QStringLiteral("h"));
+    const QRect cell = table->visualItemRect(table->item(0, column));
+    QTRY_VERIFY(watch.painted.intersects(cell));
+    QVERIFY(table->item(0, column)->text().contains(QLatin1Char('H'), Qt::CaseInsensitive));
 }
 
 void TestMainWindow::preview_data()

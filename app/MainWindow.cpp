@@ -7,6 +7,7 @@
 #include "app/ToolCommands.h"
 #include "app/UpdateCommand.h"
 #include "app/UserPrompt.h"
+#include "app/WebSite.h"
 #include "app/WindowGeometry.h"
 #include "editor/DlgSetDynamicText.h"
 #include "plc/CPlcManager.h"
@@ -41,9 +42,23 @@ namespace {
 const QString kExtension = QStringLiteral(".kavio");
 const QString kGeometryName = QStringLiteral("MainWindow");
 
-QString desktop()
+const QString kProjectFilter = QStringLiteral("Kavio Project (*.kavio);;All files (*)");
+
+// Where the file dialogs start: the folder used last, else the desktop when
+// there is one, else the documents folder or home. Always a folder: a
+// missing one would be taken as a file name.
+QString projectFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString last = lastProjectFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+                                QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 // Keeps the busy cursor for the length of a command.
@@ -150,7 +165,7 @@ void MainWindow::buildStatusBar()
     m_portLabel = label(QStringLiteral("COM1"), "blue");
     m_positionLabel = label(tr("行:%1  列:%2").arg(0).arg(0), "red");
     m_fileLabel = label(QString(), "blue");
-    auto* link = new QLabel(tr("<a href=\"https://segmo.invalid/\">Segmo 主页</a>"), this);
+    auto* link = new QLabel(tr("<a href=\"%1\">Segmo 主页</a>").arg(QLatin1String(kWebSite)), this);
     link->setOpenExternalLinks(true);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_progress, m_portLabel, m_positionLabel,
                                                            m_fileLabel, link})
@@ -302,10 +317,12 @@ void MainWindow::on_action_set_project_triggered()
 
 void MainWindow::on_action_file_open_triggered()
 {
-    const QString path = UserPrompt::openFileName(this, tr("打开工程"), desktop(),
-                                                  QStringLiteral("*%1").arg(kExtension));
-    if (!path.isEmpty())
-        openProject(path, true);
+    const QString path =
+        UserPrompt::openFileName(this, tr("打开工程"), projectFolder(), kProjectFilter);
+    if (path.isEmpty())
+        return;
+    saveLastProjectFolder(QFileInfo(path).absolutePath());
+    openProject(path, true);
 }
 
 QString MainWindow::withProjectExtension(const QString& path)
@@ -358,11 +375,12 @@ void MainWindow::saveTo(bool askForPath)
     if (!m_project || !m_project->isOpen)
         return;
     if (askForPath || m_project->filePath.isEmpty()) {
-        const QString chosen = UserPrompt::saveFileName(
-            this, tr("另存工程"), desktop(), QStringLiteral("Kavio Project (%1 )").arg(kExtension));
+        const QString chosen =
+            UserPrompt::saveFileName(this, tr("另存工程"), projectFolder(), kProjectFilter);
         if (chosen.isEmpty())
             return;
         m_project->filePath = withProjectExtension(chosen);
+        saveLastProjectFolder(QFileInfo(m_project->filePath).absolutePath());
     }
     if (!m_project->save(m_project->filePath)) {
         UserPrompt::warning(this, tr("提示"), tr("保存工程失败，请检查文件是否被占用！"));

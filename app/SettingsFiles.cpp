@@ -109,6 +109,16 @@ void savePortSetting(const QString& name)
     saveAppSetting(kPortKey, name);
 }
 
+QString lastProjectFolder()
+{
+    return appSetting(QStringLiteral("/MainWindow/lastFolder"));
+}
+
+void saveLastProjectFolder(const QString& folder)
+{
+    saveAppSetting(QStringLiteral("/MainWindow/lastFolder"), folder);
+}
+
 QString languageSetting()
 {
     return appSetting(kLanguageKey);

@@ -31,6 +31,11 @@ void checkWritten(const QString& file, bool written);
 QString portSetting();
 void savePortSetting(const QString& name);
 
+// "/MainWindow/lastFolder" of Segmo.ini: the folder of the last project
+// opened or saved through a file dialog.
+QString lastProjectFolder();
+void saveLastProjectFolder(const QString& folder);
+
 // "/language/country" of Segmo.ini: "chinese", "english" or empty.
 QString languageSetting();
 void saveLanguageSetting(const QString& country);

@@ -16,6 +16,7 @@ struct Script
     QQueue<QString> fileNames;
     QQueue<std::function<int(QDialog&)>> dialogActions;
     QStringList messages;
+    FileRequest lastFileRequest;
     bool unattended = false;
 };
 
@@ -55,9 +56,10 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget* parent, const 
     return QMessageBox::StandardButton(box.exec());
 }
 
-QString fileName(const std::function<QString()>& ask)
+QString fileName(const FileRequest& request, const std::function<QString()>& ask)
 {
     Script& s = script();
+    s.lastFileRequest = request;
     if (!s.fileNames.isEmpty())
         return s.fileNames.dequeue();
     return s.unattended ? QString() : ask();
@@ -93,13 +95,14 @@ void warning(QWidget* parent, const QString& title, const QString& text, const Q
 QString openFileName(QWidget* parent, const QString& title, const QString& dir,
                      const QString& filter)
 {
-    return fileName([&] { return QFileDialog::getOpenFileName(parent, title, dir, filter); });
+    return fileName({title, dir, filter},
+                    [&] { return QFileDialog::getOpenFileName(parent, title, dir, filter); });
 }
 
 QString saveFileName(QWidget* parent, const QString& title, const QString& dir,
                      const QString& filter)
 {
-    return fileName([&] {
+    return fileName({title, dir, filter}, [&] {
         return QFileDialog::getSaveFileName(parent, title, dir, filter, nullptr,
                                             QFileDialog::DontUseNativeDialog);
     });
@@ -111,6 +114,11 @@ int exec(QDialog& dialog)
     if (!s.dialogActions.isEmpty())
         return s.dialogActions.dequeue()(dialog);
     return s.unattended ? int(QDialog::Rejected) : dialog.exec();
+}
+
+FileRequest lastFileRequest()
+{
+    return script().lastFileRequest;
 }
 
 void queueDialogAction(std::function<int(QDialog&)> action)

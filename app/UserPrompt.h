@@ -38,6 +38,14 @@ void setUnattended(bool unattended);
 // rejected at once.
 void queueDialogAction(std::function<int(QDialog&)> action);
 void queueFileName(const QString& path);
+// What the last file dialog was asked with.
+struct FileRequest
+{
+    QString title;
+    QString dir;
+    QString filter;
+};
+FileRequest lastFileRequest();
 // The texts of the boxes answered from the queue or shown, oldest first.
 QStringList messages();
 void clear();

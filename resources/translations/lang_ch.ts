@@ -897,7 +897,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://segmo.invalid/&quot;&gt;Segmo 主页&lt;/a&gt;</source>
+        <source>&lt;a href=&quot;%1&quot;&gt;Segmo 主页&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

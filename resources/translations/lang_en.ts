@@ -897,8 +897,8 @@
         <translation>Row:%1 Column:%2</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://segmo.invalid/&quot;&gt;Segmo 主页&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://segmo.invalid/&quot;&gt;Segmo home page&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;%1&quot;&gt;Segmo 主页&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Segmo home page&lt;/a&gt;</translation>
     </message>
     <message>
         <source>未打开工程</source>

@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/ProcessValues.h"
 #include "app/UserPrompt.h"
+#include "app/WebSite.h"
 #include "editor/ParamText.h"
 #include "project/CLedProject.h"
 #include "serial/QSerialThread.h"
@@ -41,6 +42,8 @@ private slots:
     void lampQuestion();
     void totalDigitsClampDecimals();
     void pageSwitchShowsStoredDecimals();
+    void fileDialogsStartInAFolder_data();
+    void fileDialogsStartInAFolder();
     void editedTextRepaintsItsCell_data();
     void editedTextRepaintsItsCell();
     void preview_data();
@@ -276,6 +279,46 @@ void TestMainWindow::pageSwitchShowsStoredDecimals()
     QCOMPARE(project->pageDecimals(0), 3u);
 }
 
+void TestMainWindow::fileDialogsStartInAFolder_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made in the fake home
+    QTest::addColumn<QString>("expected");    // relative to the fake home
+    QTest::newRow("desktop") << QStringList{"Desktop", "Documents"} << "Desktop";
+    QTest::newRow("no desktop: documents") << QStringList{"Documents"} << "Documents";
+    QTest::newRow("neither: home") << QStringList() << "";
+}
+
+// Open and Save As list projects (a wildcard filter, and all files), start
+// in an existing folder, and then in the folder used last.
+void TestMainWindow::fileDialogsStartInAFolder()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    for (const QString& folder : folders)
+        QVERIFY(QDir(home.path()).mkpath(folder));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    action("action_file_open")->trigger(); // unattended: answers ""
+    const UserPrompt::FileRequest open = UserPrompt::lastFileRequest();
+    newProject();
+    const QString saved = home.filePath(QStringLiteral("lines/line-a"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    UserPrompt::queueFileName(saved);
+    action("action_file_saveas")->trigger();
+    const UserPrompt::FileRequest save = UserPrompt::lastFileRequest();
+    action("action_file_open")->trigger();
+    const UserPrompt::FileRequest again = UserPrompt::lastFileRequest();
+    qputenv("HOME", oldHome);
+    const QString start = expected.isEmpty() ? home.path() : home.filePath(expected);
+    QCOMPARE(open.dir, start);
+    QCOMPARE(save.dir, start);
+    QCOMPARE(open.filter, QStringLiteral("Kavio Project (*.kavio);;All files (*)"));
+    QCOMPARE(save.filter, open.filter);
+    QCOMPARE(again.dir, home.filePath(QStringLiteral("lines")));
+    QVERIFY(QFileInfo::exists(saved + QStringLiteral(".kavio")));
+}
+
 // Typing in Parameter or Description repaints the page table's cell at once.
 void TestMainWindow::editedTextRepaintsItsCell_data()
 {
@@ -391,6 +434,9 @@ void TestMainWindow::statusBarWithoutProject()
         labels.append(label->text());
     QVERIFY2(labels.contains(QString::fromUtf8("行:-1  列:-1")), qPrintable(labels.join('|')));
     QVERIFY(labels.contains(QString::fromUtf8("未打开工程")));
+    // The link goes where the about box goes: one site.
+    QVERIFY2(labels.filter(QStringLiteral("href=\"%1\"").arg(QLatin1String(kWebSite))).size() == 1,
+             qPrintable(labels.join('|')));
     QVERIFY(!widget<QTableWidget>("tableWidget")->isEnabled());
     QVERIFY(!action("action_file_save")->isEnabled());
     QVERIFY(!action("action_frame_add")->isEnabled());

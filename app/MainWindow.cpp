@@ -87,6 +87,10 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     MainWindowActions::createActions(this);
     ui->setupUi(this);
     MainWindowActions::buildMenus(this, ui->baseToolbar);
+    // A closed page dock or tool bar comes back from here.
+    auto* view = findChild<QMenu*>(QStringLiteral("menu_view"));
+    view->addAction(ui->dockWidget->toggleViewAction());
+    view->addAction(ui->baseToolbar->toggleViewAction());
     m_editor = std::make_unique<PageEditor>(*ui, this, [this](bool on) { setModified(on); });
     setWindowTitle(QStringLiteral("Segmo"));
     // Through a pixmap: QIcon would look the suffix-less name up in the MIME
@@ -198,10 +202,12 @@ void MainWindow::updateUiState()
         "action_frame_copy",        "action_frame_del",       "action_frame_move_up",
         "action_frame_move_topall", "action_frame_move_down", "action_frame_move_downall",
         "action_compile_zip",       "action_compile_build",   "action_compile_moniter",
-        "action_compile_moniter2",  "action_compile_upload",  "action_set_project",
-        "actionDlgTextmonitor",     "action_set_dynamic_text"};
+        "action_compile_moniter2",  "action_set_project",     "actionDlgTextmonitor",
+        "action_set_dynamic_text"};
     for (const char* name : projectActions)
         findChild<QAction*>(QLatin1String(name))->setEnabled(open);
+    // The panel cannot send its project back: the link has no command for it.
+    findChild<QAction*>(QStringLiteral("action_compile_upload"))->setEnabled(false);
     findChild<QAction*>(QStringLiteral("action_compile_build"))
         ->setEnabled(open && !m_awaitingReply);
     findChild<QAction*>(QStringLiteral("action_file_save"))
@@ -570,6 +576,11 @@ void MainWindow::on_action_compile_build_triggered()
     }
     // A job that the closed dialog cancelled ends later; its reply enables it.
     download->setEnabled(!m_awaitingReply);
+}
+
+void MainWindow::on_action_file_exit_triggered()
+{
+    close(); // through the save prompt
 }
 
 void MainWindow::on_action_compile_firm_triggered()

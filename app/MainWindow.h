@@ -80,6 +80,7 @@ public slots:
     void openRecentFile();
     void on_action_compile_build_triggered();
     void on_action_compile_firm_triggered();
+    void on_action_file_exit_triggered();
     void serial_recv(uint nRet, CSerialCommandBase* pCmd);
     void serial_down(uint nTotal, uint nWritten, CSerialCommandBase* pCmd);
     void serial_progress(uint nTotal);

@@ -1208,6 +1208,14 @@
         <source>无法保存设置，请检查文件的权限: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>面板无法把工程传回电脑：通讯协议没有上载命令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

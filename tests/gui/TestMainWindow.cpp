@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -42,6 +44,10 @@ private slots:
     void lampQuestion();
     void totalDigitsClampDecimals();
     void pageSwitchShowsStoredDecimals();
+    void exitGoesThroughTheSavePrompt_data();
+    void exitGoesThroughTheSavePrompt();
+    void uploadIsUnavailable();
+    void viewMenuBringsThePanelsBack();
     void fileDialogsStartInAFolder_data();
     void fileDialogsStartInAFolder();
     void editedTextRepaintsItsCell_data();
@@ -277,6 +283,54 @@ void TestMainWindow::pageSwitchShowsStoredDecimals()
     selectRow(0);
     QCOMPARE(widget<QSpinBox>("m_SpinPoint")->value(), 3);
     QCOMPARE(project->pageDecimals(0), 3u);
+}
+
+void TestMainWindow::exitGoesThroughTheSavePrompt_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Cancel keeps the window") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("No closes it") << int(QMessageBox::No) << true;
+}
+
+void TestMainWindow::exitGoesThroughTheSavePrompt()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    newProject();
+    m_window->setModified(true);
+    UserPrompt::queueAnswer(QMessageBox::StandardButton(answer));
+    action("action_file_exit")->trigger();
+    QCOMPARE(UserPrompt::messages().size(), 1); // the save question
+    QCOMPARE(!m_window->isVisible(), closed);
+}
+
+void TestMainWindow::uploadIsUnavailable()
+{
+    QVERIFY(!action("action_compile_upload")->isEnabled());
+    newProject();
+    QVERIFY(!action("action_compile_upload")->isEnabled());
+    QVERIFY(!action("action_compile_upload")->toolTip().isEmpty());
+}
+
+// A closed page dock or tool bar comes back through the View menu.
+void TestMainWindow::viewMenuBringsThePanelsBack()
+{
+    auto* view = m_window->findChild<QMenu*>(QStringLiteral("menu_view"));
+    QVERIFY(view);
+    for (QWidget* panel : {static_cast<QWidget*>(m_window->findChild<QDockWidget*>()),
+                           static_cast<QWidget*>(m_window->findChild<QToolBar*>())}) {
+        panel->close();
+        QVERIFY(!panel->isVisible());
+        QAction* toggle = nullptr;
+        for (QAction* entry : view->actions()) {
+            if (entry->text() == panel->windowTitle())
+                toggle = entry;
+        }
+        QVERIFY2(toggle, qPrintable(panel->windowTitle()));
+        toggle->trigger();
+        QVERIFY(panel->isVisible());
+    }
 }
 
 void TestMainWindow::fileDialogsStartInAFolder_data()

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
@@ -132,6 +133,24 @@ const MenuEntry kMenus[] = {
     {"menu_language", "language", {"action_chinese", "action_english"}},
 };
 
+// The shortcuts every desktop user expects, shown in the menus.
+struct ShortcutEntry
+{
+    const char* name;
+    int keys; // a QKeySequence made when the action is
+};
+
+constexpr ShortcutEntry kShortcuts[] = {
+    {"action_file_new", Qt::CTRL | Qt::Key_N},
+    {"action_file_open", Qt::CTRL | Qt::Key_O},
+    {"action_file_save", Qt::CTRL | Qt::Key_S},
+    {"action_file_saveas", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    {"action_file_close", Qt::CTRL | Qt::Key_W},
+    {"action_file_exit", Qt::CTRL | Qt::Key_Q},
+    {"action_about_help", Qt::Key_F1},
+    {"action_frame_del", Qt::Key_Delete},
+};
+
 const char* const kSaveAsStatusTip = QT_TRANSLATE_NOOP("MainWindow", "另存为");
 
 constexpr const char* kToolBarActions[] = {
@@ -164,6 +183,8 @@ void createActions(QMainWindow* window)
         if (entry.icon)
             action->setIcon(QIcon(QPixmap(QString::fromLatin1(entry.icon))));
     }
+    for (const ShortcutEntry& entry : kShortcuts)
+        find(window, entry.name)->setShortcut(QKeySequence(entry.keys));
 }
 
 void buildMenus(QMainWindow* window, QToolBar* toolBar)

@@ -47,6 +47,8 @@ private slots:
     void exitGoesThroughTheSavePrompt_data();
     void exitGoesThroughTheSavePrompt();
     void uploadIsUnavailable();
+    void standardShortcuts_data();
+    void standardShortcuts();
     void viewMenuBringsThePanelsBack();
     void fileDialogsStartInAFolder_data();
     void fileDialogsStartInAFolder();
@@ -311,6 +313,28 @@ void TestMainWindow::uploadIsUnavailable()
     newProject();
     QVERIFY(!action("action_compile_upload")->isEnabled());
     QVERIFY(!action("action_compile_upload")->toolTip().isEmpty());
+}
+
+void TestMainWindow::standardShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("new") << "action_file_new" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("open") << "action_file_open" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << "action_file_save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("save as") << "action_file_saveas"
+                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("close") << "action_file_close" << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("exit") << "action_file_exit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("manual") << "action_about_help" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("delete page") << "action_frame_del" << QKeySequence(Qt::Key_Delete);
+}
+
+void TestMainWindow::standardShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QKeySequence, keys);
+    QCOMPARE(m_window->findChild<QAction*>(name)->shortcut(), keys);
 }
 
 // A closed page dock or tool bar comes back through the View menu.

@@ -26,7 +26,9 @@ QString folderFor(const QString& programFolder)
 
 QString path(const char* name)
 {
-    return folderFor(programDir()) + QLatin1Char('/') + QLatin1String(name);
+    // Without a program folder (a tool or test that set none): the current one.
+    const QString program = programDir().isEmpty() ? QDir::currentPath() : programDir();
+    return folderFor(program) + QLatin1Char('/') + QLatin1String(name);
 }
 
 void setWriteFailureHandler(std::function<void(const QString&)> handler)

@@ -6,6 +6,7 @@
 #include "project/CLedProject.h"
 #include "ui_DlgTextmonitor.h"
 
+#include <QCloseEvent>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -234,10 +235,12 @@ void DlgTextmonitor::setSixDigitMode(bool on)
     ui->mCheckUseSix->setChecked(on);
     if (on) {
         ui->mCheckCustomLeft->setChecked(false);
+        showField("Left", false); // the box is unticked: its row goes with it
         ui->groupLeft->hide();
         ui->mPointCustomRight->setMaximum(4);
     } else {
         ui->groupLeft->show();
+        showField("Left", ui->mCheckCustomLeft->isChecked());
         ui->mPointCustomRight->setMaximum(3);
     }
 }
@@ -358,12 +361,25 @@ void DlgTextmonitor::on_mBtnOK_clicked()
     o.setBootTextSlide(ui->mBootSlider->isChecked());
     o.setBootTextSpeed(selectedNumber(ui->mBootSpeed));
     o.setBootTextTime(selectedNumber(ui->mBootTime));
-    saveWindowGeometry(this, kGeometryName);
+    storeGeometry();
     accept();
 }
 
 void DlgTextmonitor::on_mBtnCancel_clicked()
 {
-    saveWindowGeometry(this, kGeometryName);
+    storeGeometry();
     reject();
+}
+
+void DlgTextmonitor::closeEvent(QCloseEvent* event)
+{
+    storeGeometry(); // the title bar's close box as well as the buttons
+    QDialog::closeEvent(event);
+}
+
+void DlgTextmonitor::storeGeometry()
+{
+    // A maximised dialog keeps the size it had before: that is what comes back.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    storeWindowGeometry(kGeometryName, normal.topLeft(), normal.size());
 }

@@ -44,7 +44,12 @@ private slots:
     void on_mBtnOK_clicked();
     void on_mBtnCancel_clicked();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Stores the normal (not maximised) geometry in LedPos.ini.
+    void storeGeometry();
     void fillTypeLists();
     void load();
     void updateRangeLabels();

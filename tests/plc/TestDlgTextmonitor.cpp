@@ -1,3 +1,4 @@
+#include "app/SettingsFiles.h"
 #include "app/UserPrompt.h"
 #include "plc/CPlcManager.h"
 #include "plc/DlgTextmonitor.h"
@@ -27,6 +28,8 @@ private slots:
     void sixDigitModeHidesTheLeftField();
     void missingModelKeepsTheProject();
     void cancelWritesNothing();
+    void closeBoxStoresTheNormalGeometry_data();
+    void closeBoxStoresTheNormalGeometry();
 
 private:
     template <typename T> T* child(QDialog& d, const char* name)
@@ -121,8 +124,14 @@ void TestDlgTextmonitor::sixDigitModeHidesTheLeftField()
     QVERIFY(child<QCheckBox>(dialog, "mCheckCustomLeft")->isChecked());
     child<QCheckBox>(dialog, "mCheckUseSix")->click();
     QVERIFY(!child<QCheckBox>(dialog, "mCheckCustomLeft")->isChecked());
-    QVERIFY(!child<QSpinBox>(dialog, "mValCustomLeft")->isVisible());
+    // isHidden: the row's own state, whichever tab is current.
+    QVERIFY(child<QSpinBox>(dialog, "mValCustomLeft")->isHidden());
     QCOMPARE(child<QSpinBox>(dialog, "mPointCustomRight")->maximum(), 4);
+    // Back to five digits: the left box is unticked, so its row stays hidden.
+    child<QCheckBox>(dialog, "mCheckUseSix")->click();
+    QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("groupLeft"))->isHidden());
+    QVERIFY(child<QSpinBox>(dialog, "mValCustomLeft")->isHidden());
+    child<QCheckBox>(dialog, "mCheckUseSix")->click();
     ok(dialog);
     QVERIFY(!m_project->useCustomLeft);
     QCOMPARE(m_project->options().sixDigitMode(), 1);
@@ -148,6 +157,30 @@ void TestDlgTextmonitor::cancelWritesNothing()
     child<QLineEdit>(dialog, "lineEdit_password")->setText(QStringLiteral("1"));
     child<QPushButton>(dialog, "mBtnCancel")->click();
     QCOMPARE(m_project->password, 6085u);
+}
+
+void TestDlgTextmonitor::closeBoxStoresTheNormalGeometry_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// The title bar's close box stores the geometry like the buttons, and a
+// maximised dialog stores the size it has when not maximised.
+void TestDlgTextmonitor::closeBoxStoresTheNormalGeometry()
+{
+    QFETCH(bool, maximised);
+    DlgTextmonitor dialog(nullptr, m_project.get());
+    dialog.resize(701, 502);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (maximised) {
+        dialog.showMaximized();
+        QTRY_VERIFY(dialog.isMaximized());
+    }
+    dialog.close();
+    QCOMPARE(storedWindowSize(QStringLiteral("DlgTextMonitor")), QSize(701, 502));
 }
 
 QTEST_MAIN(TestDlgTextmonitor)

@@ -66,17 +66,57 @@ void copyToDesktop(const QByteArray& bytes, const QString& displayVersion)
         file.write(bytes);
 }
 
-// Nothing starts: the file goes, the dialog says why and offers Start again.
-void refuse(const QPointer<TransferDialog>& dialog, const QString& installer, const QString& status,
-            const QString& message)
+// Nothing started and the host keeps running (with its unsaved work): the
+// dialog says why and offers Start again.
+void offerStartAgain(const QPointer<TransferDialog>& dialog, const QString& status)
 {
-    QFile::remove(installer);
     updateState().downloading.store(false);
     post(dialog, [status](TransferDialog& d) {
         d.setStatusText(status);
         d.setStartEnabled(true);
     });
+}
+
+// An installer that is not the maker's: the file goes as well.
+void refuse(const QPointer<TransferDialog>& dialog, const QString& installer, const QString& status,
+            const QString& message)
+{
+    QFile::remove(installer);
+    offerStartAgain(dialog, status);
     showMessage(message);
+}
+
+// Checks the downloaded installer and starts exactly the bytes checked; ends
+// the host once it runs.
+void startVerified(const QPointer<TransferDialog>& dialog, const QString& url,
+                   const QString& installer, const DescriptorTexts& texts)
+{
+    // The same bytes are checked and started: the file may change meanwhile.
+    const QByteArray bytes = readAll(installer);
+    if (!isSigned(url, bytes)) {
+        refuse(dialog, installer, TransferTexts::signatureInvalid(),
+               TransferTexts::unsignedInstaller(installer));
+        return;
+    }
+    if (!matchesChecksum(bytes, texts.sha256)) {
+        refuse(dialog, installer, TransferTexts::checksumFailed(),
+               TransferTexts::installerRejected(installer));
+        return;
+    }
+    copyToDesktop(bytes, texts.displayVersion);
+    QString reason;
+    if (!InstallerLauncher::start(bytes, HostEnvironment::hostFolder(), &reason)) {
+        const QString text = TransferTexts::cannotStart(reason);
+        offerStartAgain(dialog, text);
+        showMessage(text);
+        return;
+    }
+    post(dialog, [](TransferDialog& d) {
+        d.setStatusText(TransferTexts::completed());
+        d.setStartEnabled(true);
+    });
+    QThread::msleep(100);
+    HostEnvironment::endHost(0); // the installer replaces the host program
 }
 
 void run(QPointer<TransferDialog> dialog)
@@ -104,55 +144,17 @@ void run(QPointer<TransferDialog> dialog)
     case TransferLoop::End::CannotCreate:
         showMessage(TransferTexts::cannotCreate(installer));
         return;
-    case TransferLoop::End::NetworkError: {
-        // The host keeps running: a failed download must not lose its work.
-        const QString error = loop.errorText();
-        state.downloading.store(false);
+    case TransferLoop::End::NetworkError:
         WorkFolder::remove(WorkFolder::path());
-        post(dialog, [error](TransferDialog& d) {
-            d.setStatusText(error);
-            d.setStartEnabled(true);
-        });
+        offerStartAgain(dialog, loop.errorText());
         return;
-    }
     case TransferLoop::End::Completed:
         break;
     }
 
     WorkFolder::remove(WorkFolder::path());
-    if (!state.downloading.load())
-        return;
-    // The same bytes are checked and started: the file may change meanwhile.
-    const QByteArray bytes = readAll(installer);
-    if (!isSigned(url, bytes)) {
-        refuse(dialog, installer, TransferTexts::signatureInvalid(),
-               TransferTexts::unsignedInstaller(installer));
-        return;
-    }
-    if (!matchesChecksum(bytes, texts.sha256)) {
-        refuse(dialog, installer, TransferTexts::checksumFailed(),
-               TransferTexts::installerRejected(installer));
-        return;
-    }
-    copyToDesktop(bytes, texts.displayVersion);
-    QString reason;
-    if (!InstallerLauncher::start(bytes, HostEnvironment::hostFolder(), &reason)) {
-        // The host keeps running (and its unsaved work) when nothing started.
-        state.downloading.store(false);
-        const QString text = TransferTexts::cannotStart(reason);
-        post(dialog, [text](TransferDialog& d) {
-            d.setStatusText(text);
-            d.setStartEnabled(true);
-        });
-        showMessage(text);
-        return;
-    }
-    post(dialog, [](TransferDialog& d) {
-        d.setStatusText(TransferTexts::completed());
-        d.setStartEnabled(true);
-    });
-    QThread::msleep(100);
-    HostEnvironment::endHost(0); // the installer replaces the host program
+    if (state.downloading.load())
+        startVerified(dialog, url, installer, texts);
 }
 
 } // namespace

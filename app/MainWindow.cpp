@@ -10,6 +10,7 @@
 #include "app/WebSite.h"
 #include "app/WindowGeometry.h"
 #include "editor/DlgSetDynamicText.h"
+#include "editor/ProjectHistory.h"
 #include "plc/CPlcManager.h"
 #include "plc/DlgSetPlc.h"
 #include "plc/DlgTextmonitor.h"
@@ -91,7 +92,11 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     auto* view = findChild<QMenu*>(QStringLiteral("menu_view"));
     view->addAction(ui->dockWidget->toggleViewAction());
     view->addAction(ui->baseToolbar->toggleViewAction());
-    m_editor = std::make_unique<PageEditor>(*ui, this, [this](bool on) { setModified(on); });
+    m_editor = std::make_unique<PageEditor>(*ui, this);
+    connect(m_editor.get(), &PageEditor::changed, this,
+            [this](const QString& step) { recordChange(step, true); });
+    connect(m_editor.get(), &PageEditor::pageShown, this, &MainWindow::updateUiState);
+    setUpHistory();
     setWindowTitle(QStringLiteral("Segmo"));
     // Through a pixmap: QIcon would look the suffix-less name up in the MIME
     // database and load an icon engine for it, which costs the start more.
@@ -130,11 +135,61 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
 
 MainWindow::~MainWindow()
 {
+    // The stack clears itself when it goes, after this window's part is gone.
+    disconnect(&m_history->stack(), nullptr, this, nullptr);
     SettingsFiles::setWriteFailureHandler(nullptr);
     m_worker->stop();
     m_worker.reset();
     m_project.reset();
     CPlcManager::release();
+}
+
+void MainWindow::setUpHistory()
+{
+    m_history = new ProjectHistory(this);
+    QUndoStack& stack = m_history->stack();
+    connect(&stack, &QUndoStack::indexChanged, this, [this] { syncModified(); });
+    connect(&stack, &QUndoStack::cleanChanged, this, [this] { syncModified(); });
+    connect(m_history, &ProjectHistory::restored, this, &MainWindow::showRestored);
+    connect(findChild<QAction*>(QStringLiteral("action_edit_undo")), &QAction::triggered, &stack,
+            &QUndoStack::undo);
+    connect(findChild<QAction*>(QStringLiteral("action_edit_redo")), &QAction::triggered, &stack,
+            &QUndoStack::redo);
+}
+
+void MainWindow::recordChange(const QString& step, bool mergeable)
+{
+    if (!m_project || !m_project->isOpen)
+        return;
+    m_history->record(step, m_editor->currentPage(), mergeable);
+    syncModified();
+}
+
+void MainWindow::syncModified()
+{
+    setModified(m_history->isModified());
+}
+
+void MainWindow::showRestored(int page)
+{
+    m_editor->setFilling(true);
+    m_editor->setCurrent(page, qMax(0, m_editor->currentColumn()));
+    rebuildPageTable(page);
+    m_editor->updateRangeTips();
+    m_editor->setFilling(false);
+    m_editor->selectCell(page, m_editor->currentColumn());
+}
+
+void MainWindow::updateUndoActions()
+{
+    const QUndoStack& stack = m_history->stack();
+    const bool open = m_project && m_project->isOpen;
+    auto* undo = findChild<QAction*>(QStringLiteral("action_edit_undo"));
+    auto* redo = findChild<QAction*>(QStringLiteral("action_edit_redo"));
+    undo->setEnabled(open && stack.canUndo());
+    redo->setEnabled(open && stack.canRedo());
+    undo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText()) : tr("撤销"));
+    redo->setText(stack.canRedo() ? tr("重做 %1").arg(stack.redoText()) : tr("重做"));
 }
 
 void MainWindow::bindDataFiles()
@@ -226,6 +281,7 @@ void MainWindow::updateUiState()
         ui->labelLimitUp->hide();
         ui->labelLimitDown->hide();
     }
+    updateUndoActions();
     updateStatusBar();
 }
 
@@ -276,6 +332,7 @@ bool MainWindow::on_action_file_close_triggered()
         return true;
     if (!savePrompt())
         return false;
+    m_history->reset(nullptr, true);
     m_project.reset();
     m_editor->setProject(nullptr);
     m_editor->clearTable();
@@ -298,12 +355,14 @@ void MainWindow::on_action_file_new_triggered()
     m_project->link = link;
     m_editor->setProject(m_project.get());
     m_editor->setFilling(true);
-    m_project->addPage();
+    // A new page stores the register type that its list shows first.
+    m_project->setPageRegType(m_project->addPage(), m_editor->firstRegType());
     m_editor->setCurrent(0, 0);
     rebuildPageTable(0);
     m_editor->updateRangeTips();
     m_editor->setFilling(false);
-    setModified(true);
+    m_history->reset(m_project.get(), false);
+    syncModified();
 }
 
 void MainWindow::on_action_set_project_triggered()
@@ -318,7 +377,12 @@ void MainWindow::on_action_set_project_triggered()
     m_project->modelIndex = quint32(dialog.hardTypeIndex());
     m_project->plcVendorIndex = quint32(dialog.plcType());
     m_project->plcModelIndex = quint32(dialog.plcModel());
-    setModified(true);
+    // The type list is the new PLC's from now on; a page keeps its type.
+    m_editor->setFilling(true);
+    m_editor->fillRegTypes();
+    m_editor->showPage(m_editor->currentPage());
+    m_editor->setFilling(false);
+    recordChange(tr("选择机型"));
 }
 
 void MainWindow::on_action_file_open_triggered()
@@ -370,6 +434,7 @@ bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
     rebuildPageTable(m_project->currentPage);
     m_editor->updateRangeTips();
     m_editor->setFilling(false);
+    m_history->reset(m_project.get(), true);
     addRecentFile(path);
     rebuildRecentMenu();
     updateUiState();
@@ -394,7 +459,8 @@ void MainWindow::saveTo(bool askForPath)
     }
     addRecentFile(m_project->filePath);
     rebuildRecentMenu();
-    setModified(false);
+    m_history->markSaved();
+    syncModified();
 }
 
 void MainWindow::on_action_file_save_triggered()
@@ -425,12 +491,12 @@ void MainWindow::rebuildPageTable(int page)
     m_editor->rebuildPageTable(page);
 }
 
-void MainWindow::afterPageCommand(int newPage)
+void MainWindow::afterPageCommand(int newPage, const char* action)
 {
     m_editor->setCurrent(newPage, m_editor->currentColumn());
     rebuildPageTable(newPage);
     m_editor->setFilling(false);
-    setModified(true);
+    recordChange(findChild<QAction*>(QLatin1String(action))->text());
     m_editor->selectCell(m_editor->currentPage(), m_editor->currentColumn());
 }
 
@@ -439,7 +505,9 @@ void MainWindow::on_action_frame_add_triggered()
     if (!m_project || !m_project->isOpen || pageLimitReached())
         return;
     m_editor->setFilling(true);
-    afterPageCommand(m_project->addPage());
+    const int page = m_project->addPage();
+    m_project->setPageRegType(page, m_editor->firstRegType());
+    afterPageCommand(page, "action_frame_add");
 }
 
 void MainWindow::on_action_frame_copy_triggered()
@@ -450,7 +518,7 @@ void MainWindow::on_action_frame_copy_triggered()
     if (copy < 0)
         return;
     m_editor->setFilling(true);
-    afterPageCommand(copy);
+    afterPageCommand(copy, "action_frame_copy");
 }
 
 void MainWindow::on_action_frame_del_triggered()
@@ -462,7 +530,7 @@ void MainWindow::on_action_frame_del_triggered()
         return;
     }
     m_editor->setFilling(true);
-    afterPageCommand(m_project->removePage(m_editor->currentPage()));
+    afterPageCommand(m_project->removePage(m_editor->currentPage()), "action_frame_del");
 }
 
 void MainWindow::on_action_frame_move_up_triggered()
@@ -472,7 +540,7 @@ void MainWindow::on_action_frame_move_up_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageUp(row);
-    afterPageCommand(row - 1);
+    afterPageCommand(row - 1, "action_frame_move_up");
 }
 
 void MainWindow::on_action_frame_move_down_triggered()
@@ -482,7 +550,7 @@ void MainWindow::on_action_frame_move_down_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageDown(row);
-    afterPageCommand(row + 1);
+    afterPageCommand(row + 1, "action_frame_move_down");
 }
 
 void MainWindow::on_action_frame_move_topall_triggered()
@@ -492,7 +560,7 @@ void MainWindow::on_action_frame_move_topall_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageToTop(row);
-    afterPageCommand(0);
+    afterPageCommand(0, "action_frame_move_topall");
 }
 
 void MainWindow::on_action_frame_move_downall_triggered()
@@ -502,7 +570,7 @@ void MainWindow::on_action_frame_move_downall_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageToBottom(row);
-    afterPageCommand(m_project->pageCount() - 1);
+    afterPageCommand(m_project->pageCount() - 1, "action_frame_move_downall");
 }
 
 void MainWindow::createRecentActions()
@@ -597,16 +665,17 @@ void MainWindow::on_action_set_serialport_triggered()
     }
     if (m_project && m_project->isOpen && m_project->portName != m_worker->portName()) {
         m_project->portName = m_worker->portName();
-        setModified(true);
+        recordChange(tr("串口设置"));
     }
     updateStatusBar();
 }
 
 void MainWindow::on_action_set_dynamic_text_triggered()
 {
-    DlgSetDynamicText dialog(this, m_project.get(), [this] { setModified(true); });
-    if (UserPrompt::exec(dialog) == QDialog::Accepted && m_project && m_project->isOpen)
-        setModified(true);
+    const QString step = tr("动态数字");
+    DlgSetDynamicText dialog(this, m_project.get(), [this, step] { recordChange(step); });
+    if (UserPrompt::exec(dialog) == QDialog::Accepted)
+        recordChange(step);
 }
 
 void MainWindow::on_actionDlgTextmonitor_triggered()
@@ -617,7 +686,7 @@ void MainWindow::on_actionDlgTextmonitor_triggered()
     if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     m_editor->updateRangeTips();
-    setModified(true);
+    recordChange(tr("参数设置"));
 }
 
 void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
@@ -700,6 +769,7 @@ void MainWindow::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         MainWindowActions::retranslate(this);
         m_editor->retranslate();
+        updateUndoActions();
         rebuildRecentMenu();
         updateUiState();
     }

@@ -12,6 +12,7 @@ class CLedProject;
 class CSerialCommandBase;
 class DlgDownProgress;
 class DlgSetSerialPort;
+class ProjectHistory;
 class QLabel;
 class QMimeData;
 class QProgressBar;
@@ -147,7 +148,16 @@ private:
     void saveTo(bool askForPath);
     bool pageLimitReached();
     void rebuildPageTable(int page);
-    void afterPageCommand(int newPage);
+    // Shows `newPage` after a page command and records it as an undo step
+    // named after the command's action.
+    void afterPageCommand(int newPage, const char* action);
+    void setUpHistory();
+    // Records the open project's change as an undo step named `step`.
+    void recordChange(const QString& step, bool mergeable = false);
+    // The modified flag follows the undo stack.
+    void syncModified();
+    void showRestored(int page);
+    void updateUndoActions();
     void restoreGeometryFromSettings();
     void saveGeometryToSettings();
 
@@ -163,6 +173,7 @@ private:
     QPointer<DlgDownProgress> m_progressDialog;
     QPointer<DlgSetSerialPort> m_portDialog;
     ToolCommands* m_tools = nullptr;
+    ProjectHistory* m_history = nullptr;
     std::future<QList<SystemPort>> m_startPorts;
     QString m_startupProjectPath;
     int m_startupExitCode = 0;

@@ -41,6 +41,8 @@ const ActionEntry kActions[] = {
     {"action_file_close", QT_TRANSLATE_NOOP("MainWindow", "关闭工程"),
      QT_TRANSLATE_NOOP("MainWindow", "关闭"), ":/images/file_close", true},
     {"action_file_exit", QT_TRANSLATE_NOOP("MainWindow", "退出"), nullptr, nullptr, true},
+    {"action_edit_undo", QT_TRANSLATE_NOOP("MainWindow", "撤销"), nullptr, nullptr, false},
+    {"action_edit_redo", QT_TRANSLATE_NOOP("MainWindow", "重做"), nullptr, nullptr, false},
     {"action_frame_add", QT_TRANSLATE_NOOP("MainWindow", "添加画面"),
      QT_TRANSLATE_NOOP("MainWindow", "添加页"), ":/images/png_file_new_frame", true},
     {"action_frame_copy", QT_TRANSLATE_NOOP("MainWindow", "复制画面"),
@@ -106,6 +108,9 @@ const MenuEntry kMenus[] = {
      QT_TRANSLATE_NOOP("MainWindow", "文件"),
      {"action_file_new", nullptr, "action_file_open", nullptr, "action_file_save", nullptr,
       "action_file_saveas", nullptr, "action_file_close", nullptr, "action_file_exit"}},
+    {"menu_edit",
+     QT_TRANSLATE_NOOP("MainWindow", "编辑"),
+     {"action_edit_undo", "action_edit_redo"}},
     {"menu_frame",
      QT_TRANSLATE_NOOP("MainWindow", "画面"),
      {"action_frame_add", nullptr, "action_frame_copy", nullptr, "action_frame_del", nullptr,
@@ -149,6 +154,8 @@ constexpr ShortcutEntry kShortcuts[] = {
     {"action_file_exit", Qt::CTRL | Qt::Key_Q},
     {"action_about_help", Qt::Key_F1},
     {"action_frame_del", Qt::Key_Delete},
+    {"action_edit_undo", Qt::CTRL | Qt::Key_Z},
+    {"action_edit_redo", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
 };
 
 const char* const kSaveAsStatusTip = QT_TRANSLATE_NOOP("MainWindow", "另存为");

@@ -10,11 +10,34 @@
 
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace {
 
 const char* const kParamTip = QT_TRANSLATE_NOOP(
     "PageEditor", "[参数]最大长度2个字符,仅允许数字0-9或字母(A,B,C,D,E,F,H,L,P,U)");
+
+// The fields of a page, as undo steps name them.
+const char* const kParameter = QT_TRANSLATE_NOOP("PageEditor", "参数");
+const char* const kDescription = QT_TRANSLATE_NOOP("PageEditor", "画面描述");
+const char* const kTotalDigits = QT_TRANSLATE_NOOP("PageEditor", "总位数");
+const char* const kDecimals = QT_TRANSLATE_NOOP("PageEditor", "小数位");
+const char* const kSigned = QT_TRANSLATE_NOOP("PageEditor", "是否有符号");
+const char* const kLeadingZeros = QT_TRANSLATE_NOOP("PageEditor", "是否先导0");
+const char* const kStation = QT_TRANSLATE_NOOP("PageEditor", "站号");
+const char* const kType = QT_TRANSLATE_NOOP("PageEditor", "类型");
+const char* const kAddress = QT_TRANSLATE_NOOP("PageEditor", "地址");
+const char* const kCount = QT_TRANSLATE_NOOP("PageEditor", "个数");
+const char* const kSettable = QT_TRANSLATE_NOOP("PageEditor", "设定");
+const char* const kEncrypted = QT_TRANSLATE_NOOP("PageEditor", "加密");
+const char* const kLimits = QT_TRANSLATE_NOOP("PageEditor", "上下限");
+const char* const kMinimum = QT_TRANSLATE_NOOP("PageEditor", "输入下限");
+const char* const kMaximum = QT_TRANSLATE_NOOP("PageEditor", "输入上限");
+const char* const kTLamp = QT_TRANSLATE_NOOP("PageEditor", "T 灯");
+const char* const kFLamp = QT_TRANSLATE_NOOP("PageEditor", "F 灯");
+const char* const kKey = QT_TRANSLATE_NOOP("PageEditor", "按键");
+const char* const kTFlicker = QT_TRANSLATE_NOOP("PageEditor", "T 灯闪烁");
+const char* const kFFlicker = QT_TRANSLATE_NOOP("PageEditor", "F 灯闪烁");
 
 QTableWidgetItem* centred(const QString& text)
 {
@@ -25,10 +48,7 @@ QTableWidgetItem* centred(const QString& text)
 
 } // namespace
 
-PageEditor::PageEditor(Ui::MainWindow& mainUi, QWidget* window,
-                       std::function<void(bool)> setModified)
-    : ui(mainUi), m_window(window), m_setModified(std::move(setModified))
-{}
+PageEditor::PageEditor(Ui::MainWindow& mainUi, QWidget* window) : ui(mainUi), m_window(window) {}
 
 void PageEditor::setCurrent(int page, int column)
 {
@@ -41,17 +61,17 @@ bool PageEditor::editable() const
     return m_project && m_project->isOpen && !m_filling;
 }
 
-void PageEditor::modified()
+void PageEditor::modified(const char* field)
 {
-    m_setModified(true);
+    emit changed(tr("页面 %1: %2").arg(m_curPage).arg(tr(field)));
 }
 
-bool PageEditor::editPage(const std::function<void()>& change)
+bool PageEditor::editPage(const char* field, const std::function<void()>& change)
 {
     if (!editable())
         return false;
     change();
-    modified();
+    modified(field);
     return true;
 }
 
@@ -98,7 +118,7 @@ void PageEditor::rebuildPageTable(int page)
 {
     if (!m_project || !m_project->isOpen)
         return;
-    m_filling = true;
+    const bool wasFilling = std::exchange(m_filling, true);
     QTableWidget* table = ui.tableWidget;
     table->setRowCount(m_project->pageCount());
     for (int row = 0; row < m_project->pageCount(); ++row) {
@@ -116,16 +136,25 @@ void PageEditor::rebuildPageTable(int page)
     fillRegTypes();
     showPage(page);
     showPageLamps();
-    m_filling = false;
-    m_setModified(false);
+    m_filling = wasFilling;
+}
+
+const CPlcModel* PageEditor::plcModel() const
+{
+    return m_project ? CPlcManager::instance().findModel(m_project->plcVendorIndex,
+                                                         m_project->plcModelIndex)
+                     : nullptr;
+}
+
+QString PageEditor::firstRegType() const
+{
+    const CPlcModel* model = plcModel();
+    return model && !model->wordTypes().isEmpty() ? model->wordTypes().first()->name() : QString();
 }
 
 void PageEditor::fillRegTypes()
 {
-    const CPlcModel* model =
-        m_project
-            ? CPlcManager::instance().findModel(m_project->plcVendorIndex, m_project->plcModelIndex)
-            : nullptr;
+    const CPlcModel* model = plcModel();
     if (!model)
         return;
     const QSignalBlocker block(ui.m_RegType);
@@ -259,10 +288,12 @@ void PageEditor::currentItemChanged(QTableWidgetItem* current)
     m_curColumn = current->column();
     if (!m_project || !m_project->isOpen)
         return;
-    m_filling = true;
+    // The table also changes its current item while it is being rebuilt:
+    // the filling goes on after this page is shown.
+    const bool wasFilling = std::exchange(m_filling, true);
     showPage(m_curPage);
-    m_filling = false;
-    m_setModified(m_project->isModified); // brings actions and status bar up to date
+    m_filling = wasFilling;
+    emit pageShown();
 }
 
 void PageEditor::tableDataChanged(int row, int column)
@@ -276,11 +307,11 @@ void PageEditor::tableDataChanged(int row, int column)
     if (column == 1) {
         m_project->setPageParamText(row, text.toUpper());
         ui.m_Param->setText(text.toUpper());
-        modified();
+        modified(kParameter);
     } else if (column == 2) {
         m_project->setPageDescription(row, text);
         ui.m_Describe->setText(text);
-        modified();
+        modified(kDescription);
     }
     updatePreview();
     m_filling = false;
@@ -292,7 +323,7 @@ void PageEditor::describeChanged(const QString& text)
         return;
     m_project->setPageDescription(m_curPage, text);
     setCellText(m_curPage, 2, text);
-    modified();
+    modified(kDescription);
 }
 
 void PageEditor::setCellText(int row, int column, const QString& text)
@@ -324,7 +355,7 @@ void PageEditor::paramChanged(const QString& text)
         return;
     m_project->setPageParamText(m_curPage, text.toUpper());
     setCellText(m_curPage, 1, text.toUpper());
-    modified();
+    modified(kParameter);
     updatePreview();
 }
 
@@ -339,55 +370,55 @@ void PageEditor::totalDigitsChanged(int total)
         m_project->setPageDecimals(m_curPage, quint32(total - 1));
     }
     ui.m_SpinPoint->setRange(0, total - 1);
-    modified();
+    modified(kTotalDigits);
     updatePreview();
 }
 
 void PageEditor::decimalsChanged(int decimals)
 {
-    if (editPage([&] { m_project->setPageDecimals(m_curPage, quint32(decimals)); }))
+    if (editPage(kDecimals, [&] { m_project->setPageDecimals(m_curPage, quint32(decimals)); }))
         updatePreview();
 }
 
 void PageEditor::signedClicked(bool on)
 {
-    if (editPage([&] { m_project->setPageSigned(m_curPage, on); }))
+    if (editPage(kSigned, [&] { m_project->setPageSigned(m_curPage, on); }))
         updatePreview();
 }
 
 void PageEditor::leadingZeroClicked(bool on)
 {
-    editPage([&] { m_project->setPageLeadingZero(m_curPage, on); });
+    editPage(kLeadingZeros, [&] { m_project->setPageLeadingZero(m_curPage, on); });
 }
 
 void PageEditor::stationChanged(int value)
 {
-    editPage([&] { m_project->setPageStation(m_curPage, quint32(value)); });
+    editPage(kStation, [&] { m_project->setPageStation(m_curPage, quint32(value)); });
 }
 
 void PageEditor::regTypeChanged(const QString& type)
 {
-    editPage([&] { m_project->setPageRegType(m_curPage, type); });
+    editPage(kType, [&] { m_project->setPageRegType(m_curPage, type); });
 }
 
 void PageEditor::addressChanged(int value)
 {
-    editPage([&] { m_project->setPageAddress(m_curPage, quint32(value)); });
+    editPage(kAddress, [&] { m_project->setPageAddress(m_curPage, quint32(value)); });
 }
 
 void PageEditor::countChanged(int value)
 {
-    editPage([&] { m_project->setPageCount(m_curPage, quint32(value)); });
+    editPage(kCount, [&] { m_project->setPageCount(m_curPage, quint32(value)); });
 }
 
 void PageEditor::settableClicked(bool on)
 {
-    editPage([&] { m_project->setPageSettable(m_curPage, on); });
+    editPage(kSettable, [&] { m_project->setPageSettable(m_curPage, on); });
 }
 
 void PageEditor::encryptedClicked(bool on)
 {
-    editPage([&] { m_project->setPageEncrypted(m_curPage, on); });
+    editPage(kEncrypted, [&] { m_project->setPageEncrypted(m_curPage, on); });
 }
 
 void PageEditor::limitClicked(bool on)
@@ -396,17 +427,17 @@ void PageEditor::limitClicked(bool on)
     if (!editable())
         return;
     m_project->setPageLimited(m_curPage, on);
-    modified();
+    modified(kLimits);
 }
 
 void PageEditor::minChanged(int value)
 {
-    editPage([&] { m_project->setPageMinValue(m_curPage, value); });
+    editPage(kMinimum, [&] { m_project->setPageMinValue(m_curPage, value); });
 }
 
 void PageEditor::maxChanged(int value)
 {
-    editPage([&] { m_project->setPageMaxValue(m_curPage, value); });
+    editPage(kMaximum, [&] { m_project->setPageMaxValue(m_curPage, value); });
 }
 
 bool PageEditor::confirmTakeOver(const QString& question)
@@ -431,7 +462,7 @@ void PageEditor::lampChanged(Kind kind, int n)
     if (n == 0) {
         flicker->hide();
         assign(0);
-        modified();
+        modified(tLamp ? kTLamp : kFLamp);
         return;
     }
     flicker->show();
@@ -450,7 +481,7 @@ void PageEditor::lampChanged(Kind kind, int n)
         }
     }
     assign(n);
-    modified();
+    modified(tLamp ? kTLamp : kFLamp);
     flicker->setChecked((tLamp ? m_project->tLampFlicker(n) : m_project->fLampFlicker(n)) != 0);
 }
 
@@ -481,7 +512,7 @@ void PageEditor::keyChanged(int n)
         }
     }
     m_project->assignFKey(m_curPage, n);
-    modified();
+    modified(kKey);
 }
 
 void PageEditor::tFlickerClicked(bool on)
@@ -490,7 +521,7 @@ void PageEditor::tFlickerClicked(bool on)
     if (!editable() || n == 0)
         return;
     m_project->setTLampFlicker(n, on);
-    modified();
+    modified(kTFlicker);
 }
 
 void PageEditor::fFlickerClicked(bool on)
@@ -499,5 +530,5 @@ void PageEditor::fFlickerClicked(bool on)
     if (!editable() || n == 0)
         return;
     m_project->setFLampFlicker(n, on);
-    modified();
+    modified(kFFlicker);
 }

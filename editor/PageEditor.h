@@ -4,6 +4,7 @@
 #include <functional>
 
 class CLedProject;
+class CPlcModel;
 class QComboBox;
 class QCheckBox;
 class QTableWidgetItem;
@@ -20,7 +21,7 @@ class PageEditor : public QObject
     Q_OBJECT
 
 public:
-    PageEditor(Ui::MainWindow& ui, QWidget* window, std::function<void(bool)> setModified);
+    PageEditor(Ui::MainWindow& ui, QWidget* window);
 
     void setProject(CLedProject* project) { m_project = project; }
     int currentPage() const { return m_curPage; }
@@ -36,6 +37,8 @@ public:
     void showPage(int page);
     void showPageLamps();
     void fillRegTypes();
+    // The register type a new page gets: the first of its PLC's list.
+    QString firstRegType() const;
     void selectCell(int row, int column);
     void updatePreview();
     void updateRangeTips();
@@ -66,18 +69,26 @@ public:
     void tFlickerClicked(bool on);
     void fFlickerClicked(bool on);
 
+signals:
+    // The current page was changed through `field`: one undo step, named
+    // after the page and the field, that further edits of it may join.
+    void changed(const QString& step);
+    // Another page is shown: actions and status bar follow it.
+    void pageShown();
+
 private:
     enum class Kind
     {
         TLamp,
         FLamp
     };
+    const CPlcModel* plcModel() const;
     // True when edits may be written: a project is open and nothing is being filled.
     bool editable() const;
-    void modified();
-    // Writes one change of the current page when edits may be written, then
-    // marks the project modified; false when nothing was written.
-    bool editPage(const std::function<void()>& change);
+    void modified(const char* field);
+    // Writes one change of the current page through `field` when edits may
+    // be written, then reports it; false when nothing was written.
+    bool editPage(const char* field, const std::function<void()>& change);
     void setLimitWidgetsVisible(bool visible);
     // Sets a cell of the page table without its edit handling, and repaints it.
     void setCellText(int row, int column, const QString& text);
@@ -88,7 +99,6 @@ private:
 
     Ui::MainWindow& ui;
     QWidget* m_window;
-    std::function<void(bool)> m_setModified;
     CLedProject* m_project = nullptr;
     int m_curPage = -1;
     int m_curColumn = -1;

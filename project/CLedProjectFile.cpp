@@ -109,18 +109,24 @@ bool readProjectBody(ProjectStreamReader& in, CLedProject& p)
 
 } // namespace
 
-bool save(CLedProject& project, const QString& path, QString* error)
+QByteArray toBytes(CLedProject& project)
 {
     project.banner = kBanner;
     project.version = kVersion;
-    // The whole file is made in memory first, so that nothing on disk is
-    // touched before every byte of it is known.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     ProjectStreamWriter out(&buffer);
     writeProject(out, project);
-    if (!out.ok()) {
+    return out.ok() ? bytes : QByteArray();
+}
+
+bool save(CLedProject& project, const QString& path, QString* error)
+{
+    // The whole file is made in memory first, so that nothing on disk is
+    // touched before every byte of it is known.
+    const QByteArray bytes = toBytes(project);
+    if (bytes.isEmpty()) {
         if (error)
             *error = QStringLiteral("cannot encode the project");
         return false;
@@ -140,9 +146,15 @@ LoadResult load(CLedProject& project, const QString& path)
     case InputFile::TooLarge:
         return InvalidFormat;
     }
+    return fromBytes(project, bytes);
+}
 
+LoadResult fromBytes(CLedProject& project, const QByteArray& bytes)
+{
+    project = CLedProject();
     CLedProject loaded;
-    QBuffer file(&bytes);
+    QBuffer file;
+    file.setData(bytes);
     file.open(QIODevice::ReadOnly);
     ProjectStreamReader in(&file);
     loaded.banner = in.readText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class CLedProject;
@@ -34,5 +35,10 @@ bool save(CLedProject& project, const QString& path, QString* error = nullptr);
 // result but Loaded the project holds its initial values and is not open.
 // The panel model position (modelIndex) comes from the loaded model list.
 LoadResult load(CLedProject& project, const QString& path);
+
+// The file's bytes of a project held in memory (the editor's undo steps), and
+// the project read back from them, with the rules of save and load.
+QByteArray toBytes(CLedProject& project);
+LoadResult fromBytes(CLedProject& project, const QByteArray& bytes);
 
 } // namespace CLedProjectFile

@@ -1216,6 +1216,26 @@
         <source>视图</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1273,6 +1293,86 @@
     </message>
     <message>
         <source>当前序号 按键%1 已经被 %2 使用,是否继续操作？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页面 %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总位数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小数位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否有符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否先导0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯闪烁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 灯闪烁</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

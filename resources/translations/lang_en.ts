@@ -1216,6 +1216,26 @@
         <source>视图</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>撤销 %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation>Redo %1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1274,6 +1294,86 @@
     <message>
         <source>当前序号 按键%1 已经被 %2 使用,是否继续操作？</source>
         <translation>Key %1 is used by %2 already. Continue?</translation>
+    </message>
+    <message>
+        <source>页面 %1: %2</source>
+        <translation>Page %1: %2</translation>
+    </message>
+    <message>
+        <source>画面描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>总位数</source>
+        <translation>Total digits</translation>
+    </message>
+    <message>
+        <source>小数位</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>是否有符号</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>是否先导0</source>
+        <translation>Leading zeros</translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>个数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Settable</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <source>上下限</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>输入下限</source>
+        <translation>Input minimum</translation>
+    </message>
+    <message>
+        <source>输入上限</source>
+        <translation>Input maximum</translation>
+    </message>
+    <message>
+        <source>T 灯</source>
+        <translation>T lamp</translation>
+    </message>
+    <message>
+        <source>F 灯</source>
+        <translation>F lamp</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>T 灯闪烁</source>
+        <translation>T lamp flicker</translation>
+    </message>
+    <message>
+        <source>F 灯闪烁</source>
+        <translation>F lamp flicker</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "app/WebSite.h"
 #include "editor/ParamText.h"
 #include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
 #include "serial/QSerialThread.h"
 
 #include <QAction>
@@ -26,6 +27,11 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+class TestMainWindow;
+// One change to the open project, made as a user makes it.
+using ProjectChange = std::function<void(TestMainWindow&)>;
+Q_DECLARE_METATYPE(ProjectChange)
 
 class TestMainWindow : public QObject
 {
@@ -63,6 +69,11 @@ private slots:
     void keyQuestionRefused();
     void geometryOffScreenIsCentred();
     void portListReadAtStartIsTakenWhenShown();
+    void undoAndRedo_data();
+    void undoAndRedo();
+    void undoStepsOfOneField();
+    void newPagesStoreTheTypeTheyShow();
+    void plcSwitchRefreshesTheTypeList();
 
 private:
     QAction* action(const char* name) const
@@ -82,6 +93,40 @@ private:
         });
         action("action_file_new")->trigger();
     }
+    // Setting > Model, choosing PLC vendor `vendor` and accepting.
+    void choosePlcVendor(int vendor)
+    {
+        UserPrompt::queueDialogAction([vendor](QDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("mPlcType"))->setCurrentIndex(vendor);
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            return dialog.result();
+        });
+        action("action_set_project")->trigger();
+    }
+    // The project's bytes, without the page that happens to be selected.
+    QByteArray projectState() const
+    {
+        CLedProject* project = m_window->currentProject();
+        const qint32 page = project->currentPage;
+        project->currentPage = 0;
+        const QByteArray bytes = CLedProjectFile::toBytes(*project);
+        project->currentPage = page;
+        return bytes;
+    }
+    // The fields show what the project holds for the selected page.
+    void verifyFieldsShowTheProject()
+    {
+        const CLedProject* project = m_window->currentProject();
+        const int page = widget<QTableWidget>("tableWidget")->currentRow();
+        QCOMPARE(widget<QTableWidget>("tableWidget")->rowCount(), project->pageCount());
+        QVERIFY(project->isValidPage(page));
+        QCOMPARE(widget<QSpinBox>("m_SpinPoint")->value(), int(project->pageDecimals(page)));
+        QCOMPARE(widget<QLineEdit>("m_Describe")->text(), project->pageDescription(page));
+        QCOMPARE(widget<QComboBox>("m_TLight")->currentIndex(),
+                 qMax(0, project->tLampOfPage(page)));
+        QCOMPARE(widget<QComboBox>("m_RegType")->currentText(), project->pageRegType(page));
+    }
+
     void selectRow(int row)
     {
         auto* table = widget<QTableWidget>("tableWidget");
@@ -328,6 +373,8 @@ void TestMainWindow::standardShortcuts_data()
     QTest::newRow("exit") << "action_file_exit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("manual") << "action_about_help" << QKeySequence(Qt::Key_F1);
     QTest::newRow("delete page") << "action_frame_del" << QKeySequence(Qt::Key_Delete);
+    QTest::newRow("undo") << "action_edit_undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("redo") << "action_edit_redo" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 void TestMainWindow::standardShortcuts()
@@ -584,6 +631,124 @@ void TestMainWindow::geometryOffScreenIsCentred()
     QCOMPARE(m_window->pos(), area.center() - QPoint(300, 200));
     QCOMPARE(widget<QTableWidget>("tableWidget")->columnWidth(1), 80); // below 1: the default
     QCOMPARE(widget<QTableWidget>("tableWidget")->columnWidth(2), 150);
+}
+
+void TestMainWindow::undoAndRedo_data()
+{
+    QTest::addColumn<ProjectChange>("change");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("decimals") << ProjectChange([](TestMainWindow& t) {
+        t.widget<QSpinBox>("m_SpinPoint")->setValue(2);
+    }) << QString::fromUtf8("页面 1: 小数位");
+    QTest::newRow("typed description") << ProjectChange([](TestMainWindow& t) {
+        QTest::keyClicks(t.widget<QLineEdit>("m_Describe"), QStringLiteral("abc"));
+    }) << QString::fromUtf8("页面 1: 画面描述");
+    QTest::newRow("T lamp") << ProjectChange([](TestMainWindow& t) {
+        t.widget<QComboBox>("m_TLight")->setCurrentIndex(3);
+    }) << QString::fromUtf8("页面 1: T 灯");
+    QTest::newRow("add page") << ProjectChange([](TestMainWindow& t) {
+        t.action("action_frame_add")->trigger();
+    }) << QString::fromUtf8("添加画面");
+    QTest::newRow("delete page") << ProjectChange([](TestMainWindow& t) {
+        t.action("action_frame_del")->trigger();
+    }) << QString::fromUtf8("删除页面");
+    QTest::newRow("move to the top")
+        << ProjectChange([](TestMainWindow& t) { t.action("action_frame_move_topall")->trigger(); })
+        << QString::fromUtf8("上移至顶层");
+    QTest::newRow("model dialog") << ProjectChange([](TestMainWindow& t) { t.choosePlcVendor(1); })
+                                  << QString::fromUtf8("选择机型");
+}
+
+// Every change is one step: undo brings back the saved project exactly (and
+// with it the unmodified state), redo the changed one, and the menu names it.
+void TestMainWindow::undoAndRedo()
+{
+    QFETCH(ProjectChange, change);
+    QFETCH(QString, step);
+    newProject();
+    action("action_frame_add")->trigger();
+    widget<QLineEdit>("m_Describe")->setText(QStringLiteral("second"));
+    UserPrompt::queueFileName(m_dir->path(QStringLiteral("undo.kavio")));
+    action("action_file_save")->trigger();
+    QVERIFY(!m_window->currentProject()->isModified);
+    selectRow(1);
+    const QByteArray saved = projectState();
+
+    change(*this);
+    const QByteArray changed = projectState();
+    QVERIFY(changed != saved);
+    QVERIFY(m_window->currentProject()->isModified);
+    QCOMPARE(action("action_edit_undo")->text(), QString::fromUtf8("撤销 ") + step);
+
+    action("action_edit_undo")->trigger();
+    QCOMPARE(projectState(), saved);
+    QVERIFY(!m_window->currentProject()->isModified);
+    QVERIFY(!m_window->windowTitle().contains(QLatin1Char('*')));
+    QCOMPARE(action("action_edit_redo")->text(), QString::fromUtf8("重做 ") + step);
+    verifyFieldsShowTheProject();
+
+    action("action_edit_redo")->trigger();
+    QCOMPARE(projectState(), changed);
+    QVERIFY(m_window->currentProject()->isModified);
+    verifyFieldsShowTheProject();
+}
+
+// Edits of one field join one step until another field is edited; a new
+// project counts as modified even with nothing to undo.
+void TestMainWindow::undoStepsOfOneField()
+{
+    newProject();
+    QVERIFY(m_window->currentProject()->isModified);
+    QVERIFY(!action("action_edit_undo")->isEnabled());
+    auto* total = widget<QSpinBox>("m_SpinTotal");
+    const int start = total->value();
+    total->stepUp();
+    total->stepUp();
+    widget<QSpinBox>("m_SpinPoint")->setValue(1);
+    action("action_edit_undo")->trigger();
+    QCOMPARE(total->value(), start + 2);
+    QCOMPARE(widget<QSpinBox>("m_SpinPoint")->value(), 0);
+    action("action_edit_undo")->trigger();
+    QCOMPARE(total->value(), start);
+    QVERIFY(!action("action_edit_undo")->isEnabled());
+    QVERIFY(m_window->currentProject()->isModified); // never saved
+    // A field set back to its value leaves no step behind.
+    widget<QCheckBox>("m_CheckZero")->click();
+    widget<QCheckBox>("m_CheckZero")->click();
+    action("action_edit_undo")->trigger();
+    QCOMPARE(total->value(), start);
+}
+
+// The register type a page shows is the type it stores.
+void TestMainWindow::newPagesStoreTheTypeTheyShow()
+{
+    newProject();
+    action("action_frame_add")->trigger();
+    CLedProject* project = m_window->currentProject();
+    for (int page : {0, 1}) {
+        selectRow(page);
+        QVERIFY(!project->pageRegType(page).isEmpty());
+        QCOMPARE(widget<QComboBox>("m_RegType")->currentText(), project->pageRegType(page));
+    }
+}
+
+// Another PLC brings its own type list at once; a page keeps its type when
+// the new list has it.
+void TestMainWindow::plcSwitchRefreshesTheTypeList()
+{
+    newProject();
+    auto* types = widget<QComboBox>("m_RegType");
+    types->setCurrentIndex(types->findText(QStringLiteral("C")));
+    CLedProject* project = m_window->currentProject();
+    QCOMPARE(project->pageRegType(0), QStringLiteral("C"));
+    choosePlcVendor(1);
+    QCOMPARE(project->plcVendorIndex, 1u);
+    QVERIFY(types->findText(QStringLiteral("VW")) >= 0);
+    QCOMPARE(types->currentText(), QStringLiteral("C"));
+    QCOMPARE(project->pageRegType(0), QStringLiteral("C"));
+    action("action_frame_add")->trigger();
+    QCOMPARE(project->pageRegType(1), QStringLiteral("VW"));
+    QCOMPARE(types->currentText(), QStringLiteral("VW"));
 }
 
 QTEST_MAIN(TestMainWindow)

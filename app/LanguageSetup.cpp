@@ -4,6 +4,7 @@
 #include "app/SettingsFiles.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace LanguageSetup {
@@ -43,6 +44,12 @@ void applyLanguage()
         setLanguageIndex(ProcessValues::Chinese);
         if (program.load(QStringLiteral(":/language/lang_ch")))
             QCoreApplication::installTranslator(&program);
+        // Qt's own texts (message box buttons, file dialogs) from the
+        // system's Qt catalogues.
+        if (framework.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"),
+                           QStringLiteral("_"),
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&framework);
     } else {
         setLanguageIndex(ProcessValues::English);
         if (program.load(QStringLiteral(":/language/lang_en")))

@@ -12,7 +12,8 @@ namespace LanguageSetup {
 QString countryFor(const QString& stored, const QLocale& system);
 
 // Reads the setting, loads the program's catalogue (and the framework's own
-// English texts for English), installs them, sets the language index and
+// texts: Qt's Chinese catalogue for Chinese, the English one beside the
+// program for English), installs them, sets the language index and
 // writes the setting back. Runs again after a language switch: the two
 // translators are children of the application object and are reused.
 void applyLanguage();

@@ -34,8 +34,10 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <future>
 
 namespace {
@@ -61,6 +63,8 @@ QString projectFolder()
     }
     return QDir::homePath();
 }
+
+constexpr int kPageListWidth = 170;
 
 // Keeps the busy cursor for the length of a command.
 class BusyCursor
@@ -92,6 +96,16 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     auto* view = findChild<QMenu*>(QStringLiteral("menu_view"));
     view->addAction(ui->dockWidget->toggleViewAction());
     view->addAction(ui->baseToolbar->toggleViewAction());
+    view->addAction(findChild<QToolBar*>(QStringLiteral("setupToolbar"))->toggleViewAction());
+    // The property groups scroll when the window is smaller than they are.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("propertyScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
+    // The page list gives way to the properties; the table scrolls sideways.
+    resizeDocks({ui->dockWidget}, {kPageListWidth}, Qt::Horizontal);
     m_editor = std::make_unique<PageEditor>(*ui, this);
     connect(m_editor.get(), &PageEditor::changed, this,
             [this](const QString& step) { recordChange(step, true); });
@@ -224,11 +238,17 @@ void MainWindow::buildStatusBar()
     m_portLabel = label(QStringLiteral("COM1"), "blue");
     m_positionLabel = label(tr("行:%1  列:%2").arg(0).arg(0), "red");
     m_fileLabel = label(QString(), "blue");
-    auto* link = new QLabel(tr("<a href=\"%1\">Segmo 主页</a>").arg(QLatin1String(kWebSite)), this);
-    link->setOpenExternalLinks(true);
+    m_siteLink = new QLabel(this);
+    m_siteLink->setOpenExternalLinks(true);
+    retranslateSiteLink();
     for (QWidget* widget : std::initializer_list<QWidget*>{m_progress, m_portLabel, m_positionLabel,
-                                                           m_fileLabel, link})
+                                                           m_fileLabel, m_siteLink})
         ui->statusbar->addPermanentWidget(widget);
+}
+
+void MainWindow::retranslateSiteLink()
+{
+    m_siteLink->setText(tr("<a href=\"%1\">Segmo 主页</a>").arg(QLatin1String(kWebSite)));
 }
 
 CLedProject* MainWindow::currentProject() const
@@ -769,6 +789,8 @@ void MainWindow::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         MainWindowActions::retranslate(this);
         m_editor->retranslate();
+        m_editor->updateRangeTips();
+        retranslateSiteLink();
         updateUndoActions();
         rebuildRecentMenu();
         updateUiState();

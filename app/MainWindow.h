@@ -140,6 +140,7 @@ protected:
 private:
     void bindDataFiles();
     void buildStatusBar();
+    void retranslateSiteLink();
     void createRecentActions();
     void rebuildRecentMenu();
     void updateTitle();
@@ -170,6 +171,7 @@ private:
     QLabel* m_portLabel = nullptr;
     QLabel* m_positionLabel = nullptr;
     QLabel* m_fileLabel = nullptr;
+    QLabel* m_siteLink = nullptr;
     QPointer<DlgDownProgress> m_progressDialog;
     QPointer<DlgSetSerialPort> m_portDialog;
     ToolCommands* m_tools = nullptr;

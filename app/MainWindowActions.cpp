@@ -26,6 +26,7 @@ struct MenuEntry
 {
     const char* name;
     const char* title;
+    char mnemonic;                              // Alt+letter opens the menu in every language
     std::initializer_list<const char*> actions; // nullptr marks a separator
 };
 
@@ -106,36 +107,43 @@ const ActionEntry kActions[] = {
 const MenuEntry kMenus[] = {
     {"menu_file",
      QT_TRANSLATE_NOOP("MainWindow", "文件"),
+     'F',
      {"action_file_new", nullptr, "action_file_open", nullptr, "action_file_save", nullptr,
       "action_file_saveas", nullptr, "action_file_close", nullptr, "action_file_exit"}},
     {"menu_edit",
      QT_TRANSLATE_NOOP("MainWindow", "编辑"),
+     'E',
      {"action_edit_undo", "action_edit_redo"}},
     {"menu_frame",
      QT_TRANSLATE_NOOP("MainWindow", "画面"),
+     'R',
      {"action_frame_add", nullptr, "action_frame_copy", nullptr, "action_frame_del", nullptr,
       "action_frame_move_up", nullptr, "action_frame_move_down", nullptr,
       "action_frame_move_topall", nullptr, "action_frame_move_downall"}},
     {"menu_compile",
      QT_TRANSLATE_NOOP("MainWindow", "下载"),
+     'D',
      {"action_compile_build", nullptr, "action_compile_upload", nullptr, "action_compile_zip",
       nullptr, "action_compile_firm", nullptr, "action_compile_moniter", nullptr,
       "action_compile_moniter2"}},
     {"menu_set",
      QT_TRANSLATE_NOOP("MainWindow", "设置"),
+     'S',
      {"action_set_serialport", nullptr, "action_set_project", nullptr, "actionDlgTextmonitor",
       nullptr, "action_set_dynamic_text", nullptr, "action_set_usb_driver", nullptr,
       "action_io_check"}},
-    {"action_tool_box", QT_TRANSLATE_NOOP("MainWindow", "工具包"), {"action_Hubrix"}},
+    {"action_tool_box", QT_TRANSLATE_NOOP("MainWindow", "工具包"), 'T', {"action_Hubrix"}},
     {"action_error",
      QT_TRANSLATE_NOOP("MainWindow", "常见错误"),
+     'C',
      {"action_err_plce0", nullptr, "action_err_plcee"}},
-    {"menu_view", QT_TRANSLATE_NOOP("MainWindow", "视图"), {}},
+    {"menu_view", QT_TRANSLATE_NOOP("MainWindow", "视图"), 'V', {}},
     {"menu_about",
      QT_TRANSLATE_NOOP("MainWindow", "关于"),
+     'A',
      {"action_about_help", nullptr, "action_about_update", nullptr, "action_about_web", nullptr,
       "action_about_us", nullptr, "action_about_product"}},
-    {"menu_language", "language", {"action_chinese", "action_english"}},
+    {"menu_language", "language", 'L', {"action_chinese", "action_english"}},
 };
 
 // The shortcuts every desktop user expects, shown in the menus.
@@ -160,17 +168,32 @@ constexpr ShortcutEntry kShortcuts[] = {
 
 const char* const kSaveAsStatusTip = QT_TRANSLATE_NOOP("MainWindow", "另存为");
 
-constexpr const char* kToolBarActions[] = {
-    "action_file_new",          "action_file_open",          "action_file_save",
-    "action_file_close",        "action_frame_add",          "action_frame_copy",
-    "action_frame_del",         "action_frame_move_up",      "action_frame_move_down",
-    "action_frame_move_topall", "action_frame_move_downall", "action_set_project",
-    "action_set_dynamic_text",  "actionDlgTextmonitor",      "action_set_serialport",
-    "action_compile_build",     "action_compile_moniter",    "action_compile_moniter2"};
+// Two rows, so that every button is in sight at the window's first size:
+// the file and page commands, then the settings, the download and the
+// simulators.
+constexpr const char* kFileToolBarActions[] = {
+    "action_file_new",          "action_file_open",         "action_file_save",
+    "action_file_close",        "action_frame_add",         "action_frame_copy",
+    "action_frame_del",         "action_frame_move_up",     "action_frame_move_down",
+    "action_frame_move_topall", "action_frame_move_downall"};
+constexpr const char* kSetupToolBarActions[] = {"action_set_project",     "action_set_dynamic_text",
+                                                "actionDlgTextmonitor",   "action_set_serialport",
+                                                "action_compile_build",   "action_compile_moniter",
+                                                "action_compile_moniter2"};
+const char* const kSetupToolBarTitle = QT_TRANSLATE_NOOP("MainWindow", "设置与下载");
 
 QString translated(const char* text)
 {
     return QCoreApplication::translate("MainWindow", text);
+}
+
+// "&File" where the title holds the letter, "文件(&F)" where it does not.
+QString withMnemonic(const QString& title, char letter)
+{
+    const int at = title.indexOf(QLatin1Char(letter), 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        return QString(title).insert(at, QLatin1Char('&'));
+    return title + QStringLiteral("(&%1)").arg(QLatin1Char(letter));
 }
 
 QAction* find(QMainWindow* window, const char* name)
@@ -206,9 +229,19 @@ void buildMenus(QMainWindow* window, QToolBar* toolBar)
                 menu->addSeparator();
         }
     }
-    for (const char* name : kToolBarActions) {
+    for (const char* name : kFileToolBarActions) {
         toolBar->addAction(find(window, name));
         toolBar->addSeparator();
+    }
+    auto* setup = new QToolBar(window);
+    setup->setObjectName(QStringLiteral("setupToolbar"));
+    setup->setIconSize(toolBar->iconSize());
+    setup->setToolButtonStyle(toolBar->toolButtonStyle());
+    window->addToolBarBreak();
+    window->addToolBar(Qt::TopToolBarArea, setup);
+    for (const char* name : kSetupToolBarActions) {
+        setup->addAction(find(window, name));
+        setup->addSeparator();
     }
     find(window, "action_compile_firm")->setVisible(false);
     retranslate(window);
@@ -230,9 +263,11 @@ void retranslate(QMainWindow* window)
             action->setStatusTip(translated(entry.tip));
         }
     }
+    window->findChild<QToolBar*>(QStringLiteral("setupToolbar"))
+        ->setWindowTitle(translated(kSetupToolBarTitle));
     for (const MenuEntry& entry : kMenus)
         window->findChild<QMenu*>(QString::fromLatin1(entry.name))
-            ->setTitle(translated(entry.title));
+            ->setTitle(withMnemonic(translated(entry.title), entry.mnemonic));
 }
 
 } // namespace MainWindowActions

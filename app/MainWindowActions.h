@@ -13,7 +13,8 @@ namespace MainWindowActions {
 // Creates every action as a child of the window, named so that the form's
 // setupUi, which connects slots by name, finds them: call it before setupUi.
 void createActions(QMainWindow* window);
-// Builds the menus and fills the tool bar with the actions.
+// Builds the menus, fills the tool bar with the file and page actions and
+// adds a second row below it for the settings, download and simulators.
 void buildMenus(QMainWindow* window, QToolBar* toolBar);
 // Sets every text again from the current translation.
 void retranslate(QMainWindow* window);

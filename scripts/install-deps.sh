@@ -9,7 +9,8 @@ qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
 qttools5-dev qttools5-dev-tools libqt5svg5-dev
 libcurl4-openssl-dev libssl-dev openssl
 fonts-wqy-microhei xvfb shared-mime-info x11-utils
-desktop-file-utils appstream libxml2-utils groff-base dpkg-dev"
+desktop-file-utils appstream libxml2-utils groff-base dpkg-dev
+qttranslations5-l10n"
 
 missing=""
 for pkg in $PACKAGES; do

@@ -570,6 +570,14 @@
         <source>屏保显示文本串不能为空！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>左两位或上排</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右四位或下排</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadJob</name>
@@ -1234,6 +1242,10 @@
     </message>
     <message>
         <source>重做 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置与下载</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>状态控制</source>
-        <translation>Status control</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>设备站号:</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>显示地址</source>
-        <translation>Display address</translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>是否启用6位数据显示</source>
@@ -569,6 +569,14 @@
     <message>
         <source>屏保显示文本串不能为空！</source>
         <translation>The screen saver text must not be empty!</translation>
+    </message>
+    <message>
+        <source>左两位或上排</source>
+        <translation>Left two digits or upper row</translation>
+    </message>
+    <message>
+        <source>右四位或下排</source>
+        <translation>Right four digits or lower row</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1244,10 @@
         <source>重做 %1</source>
         <translation>Redo %1</translation>
     </message>
+    <message>
+        <source>设置与下载</source>
+        <translation>Settings and download</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1257,27 +1269,27 @@
     </message>
     <message>
         <source>T灯地址未启用,请在菜单[设置/参数设置/状态控制]栏中勾选[使用T灯地址]</source>
-        <translation>The T lamp address is not in use; tick [Use T lamp address] under [Setting/System Setting/Status control]</translation>
+        <translation>The T lamp address is not in use; tick [Use T lamp address] under [Setting/System Setting/Status]</translation>
     </message>
     <message>
         <source>当前[参数设置/状态控制]中[使用T灯地址]范围: %1 - %2, 其中%3为时钟点</source>
-        <translation>[Use T lamp address] under [System Setting/Status control] covers %1 - %2; %3 is the clock point</translation>
+        <translation>[Use T lamp address] under [System Setting/Status] covers %1 - %2; %3 is the clock point</translation>
     </message>
     <message>
         <source>F灯地址未启用,请在菜单[设置/参数设置/状态控制]栏中勾选[使用按键灯地址]</source>
-        <translation>The F lamp address is not in use; tick [Use key lamp address] under [Setting/System Setting/Status control]</translation>
+        <translation>The F lamp address is not in use; tick [Use key lamp address] under [Setting/System Setting/Status]</translation>
     </message>
     <message>
         <source>当前[参数设置/状态控制]中[使用按键灯地址]范围: %1 - %2</source>
-        <translation>[Use key lamp address] under [System Setting/Status control] covers %1 - %2</translation>
+        <translation>[Use key lamp address] under [System Setting/Status] covers %1 - %2</translation>
     </message>
     <message>
         <source>按键地址未启用,请在菜单[设置/参数设置/状态控制]栏中勾选[使用按键地址]</source>
-        <translation>The key address is not in use; tick [Use key address] under [Setting/System Setting/Status control]</translation>
+        <translation>The key address is not in use; tick [Use key address] under [Setting/System Setting/Status]</translation>
     </message>
     <message>
         <source>当前[参数设置/状态控制]中[使用按键地址]范围: %1 - %2</source>
-        <translation>[Use key address] under [System Setting/Status control] covers %1 - %2</translation>
+        <translation>[Use key address] under [System Setting/Status] covers %1 - %2</translation>
     </message>
     <message>
         <source>提示</source>

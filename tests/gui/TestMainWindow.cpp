@@ -16,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -56,6 +59,7 @@ private slots:
     void standardShortcuts_data();
     void standardShortcuts();
     void viewMenuBringsThePanelsBack();
+    void everyMenuHasItsOwnAltLetter();
     void fileDialogsStartInAFolder_data();
     void fileDialogsStartInAFolder();
     void editedTextRepaintsItsCell_data();
@@ -74,6 +78,8 @@ private slots:
     void undoStepsOfOneField();
     void newPagesStoreTheTypeTheyShow();
     void plcSwitchRefreshesTheTypeList();
+    void fitsASmallScreen_data();
+    void fitsASmallScreen();
 
 private:
     QAction* action(const char* name) const
@@ -382,6 +388,20 @@ void TestMainWindow::standardShortcuts()
     QFETCH(QString, name);
     QFETCH(QKeySequence, keys);
     QCOMPARE(m_window->findChild<QAction*>(name)->shortcut(), keys);
+}
+
+void TestMainWindow::everyMenuHasItsOwnAltLetter()
+{
+    QSet<QChar> letters;
+    for (QAction* menu : m_window->menuBar()->actions()) {
+        const QString title = menu->text();
+        const int at = title.indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < title.size(), qPrintable(title));
+        const QChar letter = title.at(at + 1).toUpper();
+        QVERIFY2(!letters.contains(letter), qPrintable(title));
+        letters.insert(letter);
+    }
+    QVERIFY(letters.size() >= 9);
 }
 
 // A closed page dock or tool bar comes back through the View menu.
@@ -749,6 +769,55 @@ void TestMainWindow::plcSwitchRefreshesTheTypeList()
     action("action_frame_add")->trigger();
     QCOMPARE(project->pageRegType(1), QStringLiteral("VW"));
     QCOMPARE(types->currentText(), QStringLiteral("VW"));
+}
+
+void TestMainWindow::fitsASmallScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("everyButtonInSight");
+    QTest::newRow("first size") << QSize(849, 747) << true;
+    QTest::newRow("small") << QSize(640, 480) << false;
+}
+
+// The window opens at its first size with every tool bar button in sight,
+// shrinks to a small screen, and every field of the page stays reachable.
+void TestMainWindow::fitsASmallScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, everyButtonInSight);
+    QCOMPARE(m_window->size(), QSize(849, 747)); // no stored geometry yet
+    newProject();
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->size(), size);
+    QVERIFY(m_window->minimumSizeHint().width() <= 640);
+    QVERIFY(m_window->minimumSizeHint().height() <= 480);
+    if (everyButtonInSight) {
+        for (QToolBar* bar : m_window->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (!action->isSeparator() && action->isVisible())
+                    QVERIFY2(bar->widgetForAction(action)->isVisible(),
+                             qPrintable(action->objectName()));
+            }
+        }
+    }
+    auto* scroll = m_window->findChild<QScrollArea*>(QStringLiteral("propertyScroll"));
+    QVERIFY(scroll);
+    const QRect shown = scroll->viewport()->rect();
+    for (QWidget* field : scroll->widget()->findChildren<QWidget*>()) {
+        if (!field->isVisible() || !(field->focusPolicy() & Qt::TabFocus))
+            continue;
+        // Scrolled to, as much of it as the view can hold is in sight.
+        auto inSight = [&] {
+            const QRect seen =
+                shown.intersected(QRect(field->mapTo(scroll->viewport(), QPoint()), field->size()));
+            return seen.width() >= qMin(field->width(), shown.width()) &&
+                   seen.height() >= qMin(field->height(), shown.height());
+        };
+        const QPoint at = field->mapTo(scroll->widget(), QPoint());
+        scroll->horizontalScrollBar()->setValue(at.x());
+        scroll->verticalScrollBar()->setValue(at.y());
+        QVERIFY2(inSight(), qPrintable(field->objectName()));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

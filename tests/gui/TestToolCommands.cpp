@@ -12,7 +12,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QLibrary>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -78,6 +82,8 @@ private slots:
     void manualCheckReportsTheLastStatus();
     void manualCheckWithoutTheLibraryKeepsTheSession();
     void englishIsStoredAndPassedToTheNextCheck();
+    void languageSwitchReachesEveryText_data();
+    void languageSwitchReachesEveryText();
     void batchToolHoldsTheImageUntilItEnds();
     void simulatorsGetTheImagePath_data();
     void simulatorsGetTheImagePath();
@@ -230,6 +236,50 @@ void TestToolCommands::englishIsStoredAndPassedToTheNextCheck()
     QVERIFY(!action("action_english")->isChecked());
     action("action_about_update")->trigger();
     QCOMPARE(lastCheck().chinese, 1);
+}
+
+void TestToolCommands::languageSwitchReachesEveryText_data()
+{
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("siteLink");
+    QTest::addColumn<QString>("lampTip");
+    QTest::newRow("Chinese") << QStringList{"action_english", "action_chinese"}
+                             << QString::fromUtf8("是(&Y)") << QString::fromUtf8("否(&N)")
+                             << QString::fromUtf8("文件(&F)") << QString::fromUtf8("主页")
+                             << QString::fromUtf8("T灯地址");
+    QTest::newRow("English") << QStringList{"action_english"} << QStringLiteral("&Yes")
+                             << QStringLiteral("&No") << QStringLiteral("&File")
+                             << QStringLiteral("home page") << QStringLiteral("T lamp");
+}
+
+// Qt's own buttons, the menus with their Alt letters, the status bar's link
+// and the lamp range tips all follow the chosen language at once.
+void TestToolCommands::languageSwitchReachesEveryText()
+{
+    QFETCH(QStringList, switches);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, siteLink);
+    QFETCH(QString, lampTip);
+    openDemo();
+    for (const QString& name : switches)
+        m_window->findChild<QAction*>(name)->trigger();
+    // The window hears of the new language through a posted event.
+    QTRY_COMPARE(m_window->findChild<QMenu*>(QStringLiteral("menu_file"))->title(), fileMenu);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+    QCOMPARE(box.button(QMessageBox::No)->text(), no);
+    QStringList links;
+    for (QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
+        links << label->text();
+    QVERIFY2(!links.filter(siteLink).isEmpty(), qPrintable(links.join(QLatin1Char('|'))));
+    QVERIFY2(m_window->findChild<QWidget*>(QStringLiteral("m_TLight"))->toolTip().contains(lampTip),
+             qPrintable(m_window->findChild<QWidget*>(QStringLiteral("m_TLight"))->toolTip()));
 }
 
 void TestToolCommands::batchToolHoldsTheImageUntilItEnds()

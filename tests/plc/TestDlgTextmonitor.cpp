@@ -3,15 +3,21 @@
 #include "plc/CPlcManager.h"
 #include "plc/DlgTextmonitor.h"
 #include "project/CLedProject.h"
+#include "resources/TranslationResources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 class TestDlgTextmonitor : public QObject
@@ -30,6 +36,8 @@ private slots:
     void cancelWritesNothing();
     void closeBoxStoresTheNormalGeometry_data();
     void closeBoxStoresTheNormalGeometry();
+    void everyTextFits_data();
+    void everyTextFits();
 
 private:
     template <typename T> T* child(QDialog& d, const char* name)
@@ -46,6 +54,7 @@ void TestDlgTextmonitor::initTestCase()
 {
     QVERIFY(CPlcManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll")));
     QDir::setCurrent(m_dir.path());
+    initTranslationResources();
 }
 
 void TestDlgTextmonitor::init()
@@ -181,6 +190,63 @@ void TestDlgTextmonitor::closeBoxStoresTheNormalGeometry()
     }
     dialog.close();
     QCOMPARE(storedWindowSize(QStringLiteral("DlgTextMonitor")), QSize(701, 502));
+}
+
+void TestDlgTextmonitor::everyTextFits_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("Chinese") << QStringLiteral(":/language/lang_ch");
+    QTest::newRow("English") << QStringLiteral(":/language/lang_en");
+}
+
+// In either language every tab is in sight, no text is cut, the text fields
+// keep their room and a group does not repeat its check box as its title.
+void TestDlgTextmonitor::everyTextFits()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    m_project->useTLampAddress = true;
+    DlgTextmonitor dialog(nullptr, m_project.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The fields that only some choices show are shown.
+    child<QRadioButton>(dialog, "radioBkText")->click();
+    if (!child<QCheckBox>(dialog, "mCheckBootText")->isChecked())
+        child<QCheckBox>(dialog, "mCheckBootText")->click();
+    auto* tabs = child<QTabWidget>(dialog, "tabWidget");
+    QTabBar* bar = tabs->tabBar();
+    for (QToolButton* scroll : bar->findChildren<QToolButton*>())
+        QVERIFY2(!scroll->isVisible(), "the tab bar scrolls");
+    for (int i = 0; i < tabs->count(); ++i) {
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QWidget* page = tabs->widget(i);
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            const bool fits = label->wordWrap()
+                                  ? label->height() >= label->heightForWidth(label->width())
+                                  : label->width() >= label->sizeHint().width();
+            QVERIFY2(fits, qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+        }
+        for (QAbstractButton* box : page->findChildren<QAbstractButton*>()) {
+            if (box->isVisible())
+                QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+        }
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+            // A spin box's own field is the spin box's business.
+            if (edit->isVisible() && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+                QVERIFY2(edit->width() >= edit->sizeHint().width(), qPrintable(edit->objectName()));
+        }
+        for (QGroupBox* group : page->findChildren<QGroupBox*>()) {
+            for (QCheckBox* box : group->findChildren<QCheckBox*>())
+                QVERIFY2(box->text() != group->title(), qPrintable(group->title()));
+        }
+    }
 }
 
 QTEST_MAIN(TestDlgTextmonitor)

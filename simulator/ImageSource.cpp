@@ -1,0 +1,51 @@
+#include "simulator/ImageSource.h"
+
+#include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
+#include "project/InputFile.h"
+
+namespace ImageSource {
+
+namespace {
+
+// A panel image is below 4000 bytes; a project file below its own limit.
+constexpr qint64 kMaxInput = CLedProjectFile::kMaxFileSize;
+
+QString decodeError(CLedImageDecoder::Result result, const QString& detail)
+{
+    switch (result) {
+    case CLedImageDecoder::NotAnImage:
+        return QStringLiteral("not a panel image or project");
+    case CLedImageDecoder::Truncated:
+        return QStringLiteral("the image is cut short (%1)").arg(detail);
+    case CLedImageDecoder::ChecksumMismatch:
+        return QStringLiteral("the page area does not match the image's CRC (%1)").arg(detail);
+    case CLedImageDecoder::Decoded:
+        break;
+    }
+    return detail;
+}
+
+} // namespace
+
+Result load(const QString& path, CLedDecodedImage& out, QString* error)
+{
+    QByteArray bytes;
+    if (InputFile::read(path, kMaxInput, bytes) != InputFile::Read) {
+        if (error)
+            *error = QStringLiteral("cannot read the file");
+        return CannotRead;
+    }
+    CLedProject project;
+    if (CLedProjectFile::fromBytes(project, bytes) == CLedProjectFile::Loaded)
+        bytes = project.buildImage();
+    QString detail;
+    const CLedImageDecoder::Result result = CLedImageDecoder::decode(bytes, out, &detail);
+    if (result == CLedImageDecoder::Decoded)
+        return Loaded;
+    if (error)
+        *error = decodeError(result, detail);
+    return Broken;
+}
+
+} // namespace ImageSource

@@ -1,0 +1,282 @@
+#include "simulator/PanelSimulation.h"
+
+#include "simulator/PanelDisplay.h"
+
+#include <QMap>
+
+namespace {
+
+constexpr int kLeftDigits = 2;
+constexpr int kRightDigits = 4;
+constexpr int kSixDigits = 6;
+constexpr int kAlarmDigits = 4;
+// T lamps 1..8 and 9..10 in the T lamp register; the bit between them is the clock point.
+constexpr int kClockPointBit = 8;
+
+} // namespace
+
+PanelSimulation::PanelSimulation(CLedDecodedImage image, int rows)
+    : m_image(std::move(image)), m_rows(rows == 2 ? 2 : 1)
+{
+    m_options = readOptions(m_image.project);
+    if (!hasHome() && m_image.project.pageCount() > 0)
+        m_page = 0;
+}
+
+PanelSimulation::Options PanelSimulation::readOptions(CLedProject& project)
+{
+    CLedPanelOptions& o = project.options();
+    Options options;
+    options.sixDigits = o.sixDigitMode() != 0;
+    const CLedPanelOptions::Rows rows(o);
+    for (int j = 0; j < int(o.dynTextRows()) && j < 1000; ++j)
+        options.dynamicRows.append({rows.value(j), rows.text(j)});
+    if (o.bootTextEnabled() != 0)
+        options.bootText = o.bootText();
+    options.bootSeconds = int(o.bootTextTime());
+    options.saverText = o.screenSaverText();
+    options.brightness = qBound(1, int(o.displayBrightness()), 8);
+    return options;
+}
+
+RegisterRef PanelSimulation::refOf(const CLedRegister& reg)
+{
+    RegisterRef ref;
+    ref.station = reg.station & 0xFF;
+    ref.bit = reg.type == QLatin1String("M");
+    ref.address = reg.address;
+    return ref;
+}
+
+QVector<PanelSimulation::Use> PanelSimulation::registers() const
+{
+    const CLedProject& p = project();
+    QMap<RegisterRef, QStringList> uses;
+    for (int i = 0; i < p.pageCount(); ++i)
+        uses[refOf(p.page(i)->reg)]
+            << QStringLiteral("page %1 (%2)").arg(i).arg(p.page(i)->paramText.trimmed());
+    auto fBits = [&](bool used, const CLedRegister& base, const char* what) {
+        for (int n = 1; used && n <= kKeys; ++n) {
+            RegisterRef ref = refOf(base);
+            ref.address += quint32(n - 1);
+            uses[ref] << QStringLiteral("F%1 %2").arg(n).arg(QLatin1String(what));
+        }
+    };
+    fBits(p.useKeyAddress, p.keyRegister, "key");
+    fBits(p.useKeyLampAddress, p.keyLampRegister, "lamp");
+    if (p.useTLampAddress) {
+        for (int n = 1; n <= kKeys; ++n)
+            uses[tLampBit(n)] << QStringLiteral("T%1 lamp").arg(n);
+        RegisterRef clock = refOf(p.tLampRegister);
+        clock.address += kClockPointBit;
+        uses[clock] << QStringLiteral("clock point");
+    }
+    if (p.useAlarm)
+        uses[refOf(p.alarmRegister)] << QStringLiteral("alarm");
+    if (p.useCustomLeft && !m_options.sixDigits)
+        uses[refOf(p.leftRegister)] << QStringLiteral("custom left");
+    if (p.useCustomRight || m_options.sixDigits)
+        uses[refOf(p.rightRegister)] << QStringLiteral("custom right");
+    if (p.useBuzzer)
+        uses[refOf(p.buzzerRegister)] << QStringLiteral("buzzer");
+    if (!m_options.dynamicRows.isEmpty())
+        uses[refOf(p.extraRegisters[0])] << QStringLiteral("dynamic text");
+    QVector<Use> list;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        list.append({it.key(), it.value().join(QStringLiteral(", "))});
+    return list;
+}
+
+QStringList PanelSimulation::shaped(const QString& upper, const QString& lower) const
+{
+    if (m_rows == 2)
+        return {upper, lower};
+    return {upper + lower};
+}
+
+QString PanelSimulation::areaText(const CLedRegister& reg, int digits, int decimals, bool isSigned,
+                                  bool leadingZero) const
+{
+    const RegisterRef ref = refOf(reg);
+    const qint64 value =
+        ref.bit ? m_memory.value(ref)
+                : PanelDisplay::registerReading(m_memory.value(ref), int(reg.count), isSigned);
+    return PanelDisplay::number(value, digits, decimals, isSigned, leadingZero);
+}
+
+QString PanelSimulation::dynamicText() const
+{
+    if (m_options.dynamicRows.isEmpty())
+        return QString();
+    const RegisterRef ref = refOf(project().extraRegisters[0]);
+    const qint64 value = m_memory.value(ref);
+    for (const auto& row : m_options.dynamicRows) {
+        if (row.first == value)
+            return row.second;
+    }
+    return QString();
+}
+
+bool PanelSimulation::hasHome() const
+{
+    const CLedProject& p = project();
+    return p.useCustomLeft || p.useCustomRight || m_options.sixDigits ||
+           !m_options.dynamicRows.isEmpty();
+}
+
+QStringList PanelSimulation::homeDisplay() const
+{
+    const CLedProject& p = project();
+    if (const QString text = dynamicText(); !text.isEmpty())
+        return m_rows == 2 ? QStringList{text, QString()} : QStringList{text};
+    if (m_options.sixDigits)
+        return shaped(QString(), areaText(p.rightRegister, kSixDigits, int(p.rightDecimals),
+                                          p.rightSigned, p.rightLeadingZero));
+    const QString left = p.useCustomLeft
+                             ? areaText(p.leftRegister, kLeftDigits, int(p.leftDecimals),
+                                        p.leftSigned, p.leftLeadingZero)
+                             : QString(kLeftDigits + 1, QLatin1Char(' '));
+    const QString right = p.useCustomRight
+                              ? areaText(p.rightRegister, kRightDigits, int(p.rightDecimals),
+                                         p.rightSigned, p.rightLeadingZero)
+                              : QString(kRightDigits + 1, QLatin1Char(' '));
+    return shaped(left, right);
+}
+
+QStringList PanelSimulation::pageDisplay(int page) const
+{
+    const CLedPage& shown = *project().page(page);
+    const QString label = shown.paramText.leftJustified(2, QLatin1Char(' '), true);
+    const QString value = areaText(shown.reg, int(shown.totalDigits), int(shown.decimals),
+                                   shown.isSigned, shown.leadingZero);
+    return shaped(label, value);
+}
+
+QStringList PanelSimulation::alarmDisplay() const
+{
+    const RegisterRef ref = refOf(project().alarmRegister);
+    const qint64 value = PanelDisplay::registerReading(m_memory.value(ref), 1, false);
+    return shaped(QStringLiteral("EE"), PanelDisplay::number(value, kAlarmDigits, 0, false, true));
+}
+
+QStringList PanelSimulation::display() const
+{
+    const CLedProject& p = project();
+    if (p.useAlarm && m_memory.value(refOf(p.alarmRegister)) != 0)
+        return alarmDisplay();
+    if (p.isValidPage(m_page))
+        return pageDisplay(m_page);
+    return homeDisplay();
+}
+
+QStringList PanelSimulation::bootDisplay() const
+{
+    if (m_options.bootText.isEmpty())
+        return {};
+    return m_rows == 2 ? QStringList{m_options.bootText, QString()}
+                       : QStringList{m_options.bootText};
+}
+
+QStringList PanelSimulation::saverDisplay() const
+{
+    if (saverMode() != 2)
+        return display();
+    return m_rows == 2 ? QStringList{m_options.saverText, QString()}
+                       : QStringList{m_options.saverText};
+}
+
+bool PanelSimulation::pressKey(int key)
+{
+    if (key < 1 || key > kKeys)
+        return false;
+    return showPage(project().pageOfFKey(key));
+}
+
+bool PanelSimulation::showPage(int page)
+{
+    if (!project().isValidPage(page))
+        return false;
+    m_page = page;
+    return true;
+}
+
+void PanelSimulation::nextPage()
+{
+    const int count = project().pageCount();
+    if (count > 0)
+        m_page = m_page == kHome ? 0 : (m_page + 1) % count;
+}
+
+void PanelSimulation::previousPage()
+{
+    const int count = project().pageCount();
+    if (count > 0)
+        m_page = m_page <= 0 ? count - 1 : m_page - 1;
+}
+
+void PanelSimulation::showHome()
+{
+    if (hasHome() || project().pageCount() == 0)
+        m_page = kHome;
+    else
+        m_page = 0;
+}
+
+RegisterRef PanelSimulation::tLampBit(int n) const
+{
+    RegisterRef ref = refOf(project().tLampRegister);
+    ref.address += quint32(n <= kClockPointBit ? n - 1 : n);
+    return ref;
+}
+
+PanelSimulation::Lamp PanelSimulation::lamp(CLedProject::AssignmentKind pages,
+                                            CLedProject::AssignmentKind flicker, int n,
+                                            bool registerLit) const
+{
+    const CLedProject& p = project();
+    const bool pageLit = m_page != kHome && p.assignments(pages).at(n, -1) == m_page;
+    if (!pageLit && !registerLit)
+        return Lamp::Off;
+    return p.assignments(flicker).at(n, 0) != 0 ? Lamp::Flickering : Lamp::On;
+}
+
+PanelSimulation::Lamp PanelSimulation::fLamp(int n) const
+{
+    const CLedProject& p = project();
+    RegisterRef bit = refOf(p.keyLampRegister);
+    bit.address += quint32(n - 1);
+    return lamp(CLedProject::FLampPage, CLedProject::FLampFlicker, n,
+                p.useKeyLampAddress && m_memory.bitSet(bit));
+}
+
+PanelSimulation::Lamp PanelSimulation::tLamp(int n) const
+{
+    return lamp(CLedProject::TLampPage, CLedProject::TLampFlicker, n,
+                project().useTLampAddress && m_memory.bitSet(tLampBit(n)));
+}
+
+bool PanelSimulation::buzzerOn() const
+{
+    return project().useBuzzer && m_memory.bitSet(refOf(project().buzzerRegister));
+}
+
+bool PanelSimulation::needsPassword() const
+{
+    return project().isValidPage(m_page) && project().page(m_page)->settable &&
+           project().page(m_page)->encrypted;
+}
+
+PanelSimulation::SetResult PanelSimulation::setPageValue(qint64 raw, quint32 password)
+{
+    if (!project().isValidPage(m_page) || !project().page(m_page)->settable)
+        return SetResult::NotSettable;
+    const CLedPage& page = *project().page(m_page);
+    if (page.encrypted && password != project().password % 10000)
+        return SetResult::WrongPassword;
+    if (page.limited && raw < page.minValue)
+        return SetResult::BelowMinimum;
+    if (page.limited && raw > page.maxValue)
+        return SetResult::AboveMaximum;
+    m_memory.setValue(refOf(page.reg), raw);
+    return SetResult::Done;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "project/CLedImageDecoder.h"
+#include "simulator/PlcMemory.h"
+
+#include <QStringList>
+#include <QVector>
+
+// A panel running a compiled image against a simulated PLC memory: what its
+// LED rows show, which lamps light, and what its keys do. One row or two
+// rows of digits, as the two panel families have. Time (boot text, screen
+// saver, flicker, sliding) is the caller's: this class only answers what
+// the panel shows at a given moment.
+class PanelSimulation
+{
+public:
+    // A register the image names, with what the panel uses it for.
+    struct Use
+    {
+        RegisterRef reg;
+        QString role; // "page 3 (C1)", "F3 key", "T9 lamp", "alarm", ...
+    };
+
+    enum class Lamp
+    {
+        Off,
+        On,
+        Flickering
+    };
+
+    enum class SetResult
+    {
+        Done,
+        NotSettable,
+        WrongPassword,
+        BelowMinimum,
+        AboveMaximum
+    };
+
+    static constexpr int kKeys = 10;
+    static constexpr int kHome = -1;
+
+    PanelSimulation(CLedDecodedImage image, int rows);
+
+    int rows() const { return m_rows; }
+    const CLedProject& project() const { return m_image.project; }
+    PlcMemory& memory() { return m_memory; }
+    const PlcMemory& memory() const { return m_memory; }
+    // Every register of the image, by station, type and address, each once
+    // with all its uses joined.
+    QVector<Use> registers() const;
+
+    // The rows shown now: the alarm while its register is non-zero, else
+    // the shown page, else the home display (the custom areas, or a
+    // dynamic text row chosen by its register's value).
+    QStringList display() const;
+    // The boot text's rows; empty when the image has none.
+    QStringList bootDisplay() const;
+    // The screen saver's rows: the text for mode 2, else the display (the
+    // caller dims it or turns it off by `saverMode`).
+    QStringList saverDisplay() const;
+    int saverMode() const { return int(project().screenSaverMode); }
+    // The screen saver starts after this many minutes without a key; 0: never.
+    int saverMinutes() const { return int(project().screenSaverTime); }
+    int brightness() const { return m_options.brightness; } // 1..8
+    int bootSeconds() const { return m_options.bootSeconds; }
+
+    // F key `key` (1..10) shows the page the key block assigns it; false
+    // when it has none.
+    bool pressKey(int key);
+    void nextPage();
+    void previousPage();
+    void showHome();
+    bool showPage(int page);
+    int currentPage() const { return m_page; }
+    bool hasHome() const;
+
+    Lamp fLamp(int n) const;
+    Lamp tLamp(int n) const;
+    bool buzzerOn() const;
+
+    // Writes `raw` (the register value, decimals not applied) through the
+    // shown page when it is settable, after the password when it is
+    // encrypted and within its limits when it is limited.
+    bool needsPassword() const;
+    SetResult setPageValue(qint64 raw, quint32 password = 0);
+
+private:
+    static RegisterRef refOf(const CLedRegister& reg);
+    QString areaText(const CLedRegister& reg, int digits, int decimals, bool isSigned,
+                     bool leadingZero) const;
+    QStringList homeDisplay() const;
+    QStringList pageDisplay(int page) const;
+    QStringList alarmDisplay() const;
+    QString dynamicText() const;
+    Lamp lamp(CLedProject::AssignmentKind pages, CLedProject::AssignmentKind flicker, int n,
+              bool registerLit) const;
+    RegisterRef tLampBit(int n) const;
+    QStringList shaped(const QString& upper, const QString& lower) const;
+
+    // The panel options, read once (their getters normalise as they read).
+    struct Options
+    {
+        bool sixDigits = false;
+        QVector<QPair<qint32, QString>> dynamicRows;
+        QString bootText; // empty: no boot text
+        int bootSeconds = 5;
+        QString saverText;
+        int brightness = 8;
+    };
+    static Options readOptions(CLedProject& project);
+
+    CLedDecodedImage m_image;
+    Options m_options;
+    int m_rows;
+    PlcMemory m_memory;
+    int m_page = kHome;
+};

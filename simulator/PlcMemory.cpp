@@ -1,0 +1,29 @@
+#include "simulator/PlcMemory.h"
+
+#include <QRegularExpression>
+
+QString RegisterRef::name(bool withStation) const
+{
+    const QString plain =
+        (bit ? QStringLiteral("M") : QStringLiteral("D")) + QString::number(address);
+    return withStation || station != 0 ? QStringLiteral("%1:%2").arg(station).arg(plain) : plain;
+}
+
+std::optional<RegisterRef> RegisterRef::parse(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d{1,9}):)?([MD])(\\d{1,9})$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    RegisterRef reg;
+    reg.station = match.captured(1).toUInt();
+    reg.bit = match.captured(2).compare(QLatin1String("M"), Qt::CaseInsensitive) == 0;
+    reg.address = match.captured(3).toUInt();
+    return reg;
+}
+
+void PlcMemory::setValue(const RegisterRef& reg, qint64 value)
+{
+    m_values.insert(reg, reg.bit ? qint64(value != 0) : value);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "simulator/PanelSimulation.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+
+class LedRowsView;
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The panel simulator's window: the LED rows, the T lamps, the F keys with
+// their lamps, the navigation keys, and the PLC memory as an editable table.
+// The boot text, the screen saver and flickering follow the panel's clock,
+// which advance() moves on (a timer does while the window is open).
+class SimulatorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    SimulatorWindow(PanelSimulation panel, const QString& imageName);
+
+    PanelSimulation& panel() { return m_panel; }
+    LedRowsView* rowsView() const { return m_view; }
+    // Moves the panel's clock on by `ms` and shows what the panel shows then.
+    void advance(int ms);
+    void pressKey(int key);
+    void pressUp();
+    void pressDown();
+    void pressHome();
+    void setPageValue();
+    bool inScreenSaver() const;
+    bool inBoot() const { return m_bootLeftMs > 0; }
+
+private:
+    QWidget* buildPanelFace();
+    QWidget* buildKeys();
+    void buildMemoryTable();
+    void memoryEdited(QTableWidgetItem* item);
+    void fillMemoryValues();
+    // A key or an edit: the screen saver ends and its time starts again.
+    void userActed();
+    void refresh();
+    void showLamp(QLabel* lamp, PanelSimulation::Lamp state);
+
+    PanelSimulation m_panel;
+    LedRowsView* m_view = nullptr;
+    QList<QLabel*> m_tLamps;
+    QList<QLabel*> m_fLamps;
+    QLabel* m_buzzer = nullptr;
+    QTableWidget* m_memory = nullptr;
+    QTimer m_clock;
+    QElapsedTimer m_sinceTick;
+    int m_bootLeftMs = 0;
+    qint64 m_idleMs = 0;
+    qint64 m_runMs = 0;
+    bool m_filling = false;
+};

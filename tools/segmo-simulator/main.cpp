@@ -1,0 +1,57 @@
+// segmo-simulator: plays a compiled panel image (or a project) as a panel
+// would. Installed beside Segmo also as KavioMoniter.exe (one row) and
+// KavioMoniter2.exe (two rows), the names the toolbox starts.
+#include "app/UserPrompt.h"
+#include "simulator/ImageSource.h"
+#include "tools/segmo-simulator/SimulatorCli.h"
+#include "tools/segmo-simulator/SimulatorWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+int runWindow(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("rows"), QStringLiteral("1 or 2 rows."), QStringLiteral("N")});
+    parser.addPositionalArgument(QStringLiteral("IMAGE"),
+                                 QStringLiteral("ledprj.hex or a .kavio project."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        UserPrompt::warning(nullptr, QStringLiteral("Segmo"),
+                            QStringLiteral("Usage: segmo-simulator [--rows 1|2] IMAGE\n"
+                                           "       segmo-simulator --print ... IMAGE"));
+        return SimulatorCli::BadArguments;
+    }
+    int rows = SimulatorCli::rowsForProgram(QString::fromLocal8Bit(argv[0]));
+    if (parser.isSet(QStringLiteral("rows")))
+        rows = parser.value(QStringLiteral("rows")) == QLatin1String("2") ? 2 : 1;
+    const QString path = parser.positionalArguments().first();
+    CLedDecodedImage image;
+    QString why;
+    if (ImageSource::load(path, image, &why) != ImageSource::Loaded) {
+        UserPrompt::warning(nullptr, QStringLiteral("Segmo"),
+                            QStringLiteral("%1:\n%2").arg(path, why));
+        return SimulatorCli::BrokenImage;
+    }
+    SimulatorWindow window(PanelSimulation(std::move(image), rows), QFileInfo(path).fileName());
+    window.show();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--print") == 0) {
+            QCoreApplication app(argc, argv);
+            return SimulatorCli::run(app.arguments());
+        }
+    }
+    return runWindow(argc, argv);
+}

@@ -28,6 +28,8 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 for file in usr/bin/segmo usr/bin/segmo-cli usr/lib/segmo/Segmo usr/lib/segmo/segmo-cli \
     usr/lib/segmo/panel-emulator usr/lib/segmo/ZtSerial.dll usr/lib/segmo/ZtVersion.dll \
+    usr/lib/segmo/segmo-simulator usr/lib/segmo/KavioMoniter.exe usr/lib/segmo/KavioMoniter2.exe \
+    usr/bin/segmo-simulator \
     usr/lib/segmo/Model.ini usr/lib/segmo/ZtFactory.dll usr/lib/segmo/Firm \
     usr/share/applications/org.segmo.Segmo.desktop \
     usr/share/mime/packages/org.segmo.Segmo.xml \
@@ -57,6 +59,10 @@ cp "$share/mime/packages/org.segmo.Segmo.xml" "$work/mime/packages/"
 update-mime-database "$work/mime" || fail "update-mime-database"
 grep -q 'application/x-kavio:\*\.kavio' "$work/mime/globs2" || fail "MIME glob"
 grep -q 'application/x-kavio' "$work/mime/magic" || fail "MIME magic"
+
+# The installed two-row simulator, under the name the toolbox starts.
+[ "$("$root/usr/lib/segmo/KavioMoniter2.exe" --print --page 1 --set D102=7 \
+    "$source/examples/demo.kavio")" = "$(printf 'C1\n 00007')" ] || fail "installed simulator"
 
 # The installed segmo-cli, through its link.
 "$root/usr/bin/segmo-cli" compile "$source/examples/demo.kavio" -o "$work/demo.hex" ||

@@ -1,6 +1,7 @@
 // doc-screenshots: the README's pictures, taken the way a newcomer meets
 // Segmo: the demo project open, one page selected, a download to the panel
-// emulator through the progress dialog, then the Chinese interface. Run it
+// emulator through the progress dialog, the panel simulator, then the
+// Chinese interface. Run it
 // on an X server (scripts/take-screenshots.sh starts an Xvfb for it).
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
@@ -8,6 +9,8 @@
 #include "app/SettingsFiles.h"
 #include "app/UserPrompt.h"
 #include "resources/TranslationResources.h"
+#include "simulator/ImageSource.h"
+#include "tools/segmo-simulator/SimulatorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +80,22 @@ void useLanguage(const char* country)
     settle(300);
 }
 
+// The two-row simulator on the demo's C1 page, with a value and a lamp.
+bool saveSimulator(const QString& demo, const QString& path)
+{
+    CLedDecodedImage image;
+    if (ImageSource::load(demo, image, nullptr) != ImageSource::Loaded)
+        return false;
+    PanelSimulation panel(std::move(image), 2);
+    panel.memory().setValue(*RegisterRef::parse(QStringLiteral("D102")), 1234);
+    SimulatorWindow simulator(std::move(panel), QFileInfo(demo).fileName());
+    simulator.resize(640, 600);
+    simulator.show();
+    simulator.pressKey(2);
+    settle(300);
+    return save(simulator, path);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -119,6 +138,8 @@ int main(int argc, char* argv[])
         return int(QDialog::Accepted);
     });
     window.findChild<QAction*>(QStringLiteral("action_compile_build"))->trigger();
+
+    ok = saveSimulator(demo, out.filePath(QStringLiteral("simulator.png"))) && ok;
 
     useLanguage("chinese");
     ok = save(window, out.filePath(QStringLiteral("main-window-zh.png"))) && ok;

@@ -1,0 +1,229 @@
+#include "SimulatorFixture.h"
+#include "app/UserPrompt.h"
+#include "tools/segmo-simulator/LedRowsView.h"
+#include "tools/segmo-simulator/SimulatorWindow.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The simulator as a user and a script meet it: the program under its three
+// names with --print, and its window.
+class TestSegmoSimulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void print_data();
+    void print();
+    void windowPlaysThePanel();
+    void windowSetsAPage_data();
+    void windowSetsAPage();
+    void memoryTableDrivesTheDisplay();
+
+private:
+    QString writeImage(const QByteArray& bytes, const QString& name = QStringLiteral("ledprj.hex"))
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+    std::unique_ptr<SimulatorWindow> window()
+    {
+        return std::make_unique<SimulatorWindow>(PanelSimulation(linePanelImage(), 1),
+                                                 QStringLiteral("ledprj.hex"));
+    }
+    QTableWidgetItem* memoryValue(SimulatorWindow& w, const QString& reg)
+    {
+        auto* table = w.findChild<QTableWidget*>(QStringLiteral("memory"));
+        const QList<QTableWidgetItem*> found = table->findItems(reg, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : table->item(found.first()->row(), 2);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_image;
+};
+
+void TestSegmoSimulator::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    CLedProject project;
+    fillLinePanel(project);
+    m_image = project.buildImage();
+    QVERIFY(!writeImage(m_image).isEmpty());
+    QVERIFY(project.save(m_dir.filePath(QStringLiteral("line.kavio"))));
+    QByteArray broken = m_image;
+    broken[128 + 23] = char(broken.at(128 + 23) ^ 0x01); // a page byte: the CRC no longer matches
+    QVERIFY(!writeImage(broken, QStringLiteral("broken.hex")).isEmpty());
+    QVERIFY(!writeImage("not an image", QStringLiteral("text.hex")).isEmpty());
+}
+
+void TestSegmoSimulator::init()
+{
+    UserPrompt::clear();
+    UserPrompt::setUnattended(true);
+}
+
+void TestSegmoSimulator::print_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    const QString simulator = QStringLiteral("segmo-simulator");
+    const QString image = QStringLiteral("ledprj.hex");
+    QTest::newRow("home") << simulator << QStringList{"--set", "D140=1", image} << 0 << "RUN\n";
+    QTest::newRow("keys and registers")
+        << simulator << QStringList{"--set", "D102=1234", "--keys", "F3,F2", image} << 0
+        << "C1 0123.4\n";
+    QTest::newRow("a page on two rows")
+        << simulator << QStringList{"--rows", "2", "--page", "2", "--set", "D110=-56", image} << 0
+        << "H1\n- 0.56\n";
+    QTest::newRow("the two-row name")
+        << "KavioMoniter2.exe" << QStringList{"--page", "0", "--set", "D100=7", image} << 0
+        << "P1\n    7\n";
+    QTest::newRow("the one-row name")
+        << "KavioMoniter.exe" << QStringList{"--page", "0", "--set", "D100=7", image} << 0
+        << "P1    7\n";
+    QTest::newRow("a station") << simulator << QStringList{"--set", "0:D140=2", image} << 0
+                               << "ERR\n";
+    QTest::newRow("a project file")
+        << simulator << QStringList{"--keys", "F1", "line.kavio"} << 0 << "P1    0\n";
+    QTest::newRow("the boot text") << simulator << QStringList{"--boot", image} << 0 << "HELLO\n";
+    QTest::newRow("a broken CRC") << simulator << QStringList{"broken.hex"} << 2 << "";
+    QTest::newRow("not an image") << simulator << QStringList{"text.hex"} << 2 << "";
+    QTest::newRow("a missing file") << simulator << QStringList{"none.hex"} << 2 << "";
+    QTest::newRow("a bad register") << simulator << QStringList{"--set", "X1=2", image} << 1 << "";
+    QTest::newRow("a bad key") << simulator << QStringList{"--keys", "F11", image} << 1 << "";
+    QTest::newRow("no such page") << simulator << QStringList{"--page", "9", image} << 1 << "";
+    QTest::newRow("three rows") << simulator << QStringList{"--rows", "3", image} << 1 << "";
+    QTest::newRow("no image") << simulator << QStringList{} << 1 << "";
+}
+
+void TestSegmoSimulator::print()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(SEGMO_PROGRAM_DIR "/") + program,
+                  QStringList{"--print"} + arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(err));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), out);
+    if (exitCode != 0)
+        QVERIFY2(err.startsWith(QLatin1String("segmo-simulator: ")), qPrintable(err));
+}
+
+// Boot text first, then the home display; keys call up pages and light their
+// lamps; flickering lamps blink with the panel's clock; the screen saver
+// comes after its minutes and goes with the next key.
+void TestSegmoSimulator::windowPlaysThePanel()
+{
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    LedRowsView* view = w->rowsView();
+    QCOMPARE(view->rows(), QStringList{"HELLO"});
+    w->advance(3000);
+    QCOMPARE(view->rows(), QStringList{"STOP"});
+
+    w->findChild<QPushButton*>(QStringLiteral("key2"))->click();
+    QCOMPARE(view->rows(), QStringList{"C1 0000.0"});
+    auto lit = [&](const char* lamp) {
+        return w->findChild<QWidget*>(QLatin1String(lamp))->property("lit").toBool();
+    };
+    QVERIFY(!lit("fLamp1"));
+    const bool before = lit("fLamp2"); // F2 flickers
+    w->advance(500);
+    QCOMPARE(lit("fLamp2"), !before);
+
+    w->panel().memory().setValue(*RegisterRef::parse("M30"), 1);
+    w->advance(0);
+    QVERIFY(lit("buzzer"));
+
+    // The line panel's screen saver: 3 minutes after the last key the
+    // backlight goes off.
+    w->pressHome();
+    w->advance(3 * 60 * 1000 - 1);
+    QVERIFY(!w->inScreenSaver());
+    w->advance(1);
+    QVERIFY(w->inScreenSaver());
+    QVERIFY(view->isDark());
+    w->pressHome();
+    QVERIFY(!w->inScreenSaver());
+    QVERIFY(!view->isDark());
+    if (qEnvironmentVariableIsSet("SEGMO_SIMULATOR_SHOT"))
+        w->grab().save(qEnvironmentVariable("SEGMO_SIMULATOR_SHOT"));
+}
+
+void TestSegmoSimulator::windowSetsAPage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("within the limits") << 1 << "1200"
+                                       << "" << 1200LL << 0;
+    QTest::newRow("above the maximum") << 1 << "1201"
+                                       << "" << 0LL << 1;
+    QTest::newRow("too many decimals") << 1 << "12.5"
+                                       << "" << 0LL << 1;
+    QTest::newRow("wrong password") << 4 << "5"
+                                    << "1" << 0LL << 1;
+    QTest::newRow("with the password") << 4 << "5"
+                                       << "2468" << 5LL << 0;
+}
+
+void TestSegmoSimulator::windowSetsAPage()
+{
+    QFETCH(int, key);
+    QFETCH(QString, value);
+    QFETCH(QString, password);
+    QFETCH(qint64, stored);
+    QFETCH(int, messages);
+    auto w = window();
+    w->pressKey(key);
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("value"))->setText(value);
+        if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("password")))
+            field->setText(password);
+        return int(QDialog::Accepted);
+    });
+    w->setPageValue();
+    QCOMPARE(UserPrompt::messages().size(), messages);
+    const CLedRegister& reg = w->panel().project().page(key - 1)->reg;
+    QCOMPARE(
+        w->panel().memory().value(*RegisterRef::parse(reg.type + QString::number(reg.address))),
+        stored);
+    QCOMPARE(memoryValue(*w, QStringLiteral("D%1").arg(reg.address))->text(),
+             QString::number(stored));
+}
+
+void TestSegmoSimulator::memoryTableDrivesTheDisplay()
+{
+    auto w = window();
+    w->advance(3000);
+    memoryValue(*w, QStringLiteral("D140"))->setText(QStringLiteral("1"));
+    QCOMPARE(w->rowsView()->rows(), QStringList{"RUN"});
+    memoryValue(*w, QStringLiteral("D140"))->setText(QStringLiteral("no number"));
+    QCOMPARE(memoryValue(*w, QStringLiteral("D140"))->text(), QStringLiteral("1"));
+    memoryValue(*w, QStringLiteral("M20"))->setCheckState(Qt::Checked); // T1
+    QVERIFY(w->findChild<QWidget*>(QStringLiteral("tLamp1"))->property("lit").toBool());
+    QCOMPARE(w->panel().memory().value(*RegisterRef::parse("M20")), 1);
+}
+
+QTEST_MAIN(TestSegmoSimulator)
+#include "TestSegmoSimulator.moc"

@@ -10,11 +10,13 @@
 #include "app/UserPrompt.h"
 #include "app/WebSite.h"
 #include "project/OutputFile.h"
+#include "serial/CableStatus.h"
+#include "serial/SerialTransport.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QStandardPaths>
 #include <QUrl>
@@ -43,11 +45,6 @@ ImageToolEntry entryOf(ToolCommands::ImageTool tool)
         break;
     }
     return {"QD_UDisk_PLC_V3.exe", true};
-}
-
-void openLocalFile(const char* name)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(besideProgram(name)));
 }
 
 // The files are made writable for everyone first, so that a tool that left
@@ -110,6 +107,27 @@ void ToolCommands::showAboutBox()
     UserPrompt::exec(dialog);
 }
 
+void ToolCommands::openLocalFile(const char* name)
+{
+    const QString path = besideProgram(name);
+    if (!QFileInfo(path).isFile()) {
+        UserPrompt::warning(m_window, tr("提示"), tr("找不到文件 %1，请重新安装软件！").arg(path));
+        return;
+    }
+    if (!UserPrompt::openUrl(QUrl::fromLocalFile(path)))
+        UserPrompt::warning(
+            m_window, tr("提示"),
+            tr("没有可以打开 %1 的程序，请安装 PDF 阅读器或手动打开该文件。").arg(path));
+}
+
+void ToolCommands::openWebPage(const char* address)
+{
+    if (!UserPrompt::openUrl(QUrl(QLatin1String(address))))
+        UserPrompt::warning(
+            m_window, tr("提示"),
+            tr("没有可以打开网页的程序，请在浏览器中打开：%1").arg(QLatin1String(address)));
+}
+
 void ToolCommands::openHelpManual()
 {
     openLocalFile("Kavio.pdf");
@@ -122,12 +140,17 @@ void ToolCommands::openProductManual()
 
 void ToolCommands::openWebSite()
 {
-    QDesktopServices::openUrl(QUrl(QLatin1String(kWebSite)));
+    openWebPage(kWebSite);
 }
 
 void ToolCommands::startSoftwareCentre()
 {
-    m_softwareCentre.start(besideProgram("Hubrix.exe"), QStringList());
+    const QString centre = besideProgram("Hubrix.exe");
+    if (!QFileInfo::exists(centre)) {
+        openWebPage(kDownloadPage);
+        return;
+    }
+    m_softwareCentre.start(centre, QStringList());
 }
 
 void ToolCommands::installUsbDriver()
@@ -137,9 +160,30 @@ void ToolCommands::installUsbDriver()
         QProcess::startDetached(installer, QStringList());
         return;
     }
-    UserPrompt::warning(m_window, QStringLiteral("Kavio"),
-                        tr("安装失败：驱动文件丢失，请在官网下载最新的软件并重新安装！"),
-                        tr("确定"));
+    // Linux brings the cable's driver: what helps is to know whether the
+    // cable is there and may be used.
+    showCableStatus(CableStatus::check(SerialTransport::instance().cablePort()));
+}
+
+void ToolCommands::showCableStatus(const CableStatus& status)
+{
+    const QString usb = QStringLiteral("%1:%2")
+                            .arg(CableStatus::kVendorId, 4, 16, QLatin1Char('0'))
+                            .arg(CableStatus::kProductId, 4, 16, QLatin1Char('0'))
+                            .toUpper();
+    QStringList lines{tr("Linux 内核自带该下载线的驱动，无需安装。")};
+    if (!status.pluggedIn) {
+        lines << tr("下载线 (USB %1) 未连接。插入后，它会显示在串口列表中。").arg(usb);
+    } else {
+        lines << tr("下载线 (USB %1) 已连接：%2（%3）")
+                     .arg(usb, status.port.name, status.port.device);
+        lines << (status.port.isFree() ? tr("可以打开该串口。")
+                                       : tr("不能打开该串口：%1").arg(status.port.problem));
+    }
+    lines << (status.ruleFile.isEmpty() ? tr("udev 规则未安装：安装 Segmo 软件包后会安装它（%1）。")
+                                              .arg(QLatin1String(CableStatus::kRuleName))
+                                        : tr("udev 规则已安装：%1").arg(status.ruleFile));
+    UserPrompt::information(m_window, tr("下载线"), lines.join(QStringLiteral("\n\n")));
 }
 
 void ToolCommands::startImageTool(ImageTool tool)

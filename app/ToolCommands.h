@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <functional>
 
+struct CableStatus;
 class QAction;
 class QMainWindow;
 
@@ -58,6 +59,11 @@ private:
     // Exactly one of the two language actions is checked: the current one.
     void checkLanguageAction();
     bool writeImageFile(const QByteArray& image) const;
+    // Opens a file beside the program with the desktop's program for it;
+    // a missing file or a desktop without such a program is reported.
+    void openLocalFile(const char* name);
+    void openWebPage(const char* address);
+    void showCableStatus(const CableStatus& status);
     void imageToolFailed(QProcess::ProcessError error);
 
     QMainWindow* m_window;

@@ -1,6 +1,7 @@
 #include "app/UserPrompt.h"
 
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QQueue>
@@ -15,6 +16,8 @@ struct Script
     QQueue<QMessageBox::StandardButton> answers;
     QQueue<QString> fileNames;
     QQueue<std::function<int(QDialog&)>> dialogActions;
+    QQueue<bool> openResults;
+    QList<QUrl> openedUrls;
     QStringList messages;
     FileRequest lastFileRequest;
     bool unattended = false;
@@ -114,6 +117,26 @@ int exec(QDialog& dialog)
     if (!s.dialogActions.isEmpty())
         return s.dialogActions.dequeue()(dialog);
     return s.unattended ? int(QDialog::Rejected) : dialog.exec();
+}
+
+bool openUrl(const QUrl& url)
+{
+    Script& s = script();
+    if (!s.openResults.isEmpty() || s.unattended) {
+        s.openedUrls.append(url);
+        return s.openResults.isEmpty() || s.openResults.dequeue();
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void queueOpenResult(bool opened)
+{
+    script().openResults.enqueue(opened);
+}
+
+QList<QUrl> openedUrls()
+{
+    return script().openedUrls;
 }
 
 FileRequest lastFileRequest()

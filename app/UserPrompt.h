@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 class QDialog;
@@ -27,6 +28,11 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& dir,
 // Runs a modal dialog; returns its result (QDialog::Accepted or Rejected).
 int exec(QDialog& dialog);
 
+// Hands a file or web address to the desktop's program for it; false when
+// the desktop has none. Unattended or with a queued result, nothing is
+// opened: the address is recorded and the queued result (else true) returned.
+bool openUrl(const QUrl& url);
+
 // For tests: answers given in order to the next boxes and file dialogs; a
 // box without a queued answer is shown as usual, unless unattended is set:
 // then it answers Ok, No or Cancel at once (writing title and text to the
@@ -38,6 +44,9 @@ void setUnattended(bool unattended);
 // rejected at once.
 void queueDialogAction(std::function<int(QDialog&)> action);
 void queueFileName(const QString& path);
+void queueOpenResult(bool opened);
+// The addresses openUrl was asked to open, oldest first.
+QList<QUrl> openedUrls();
 // What the last file dialog was asked with.
 struct FileRequest
 {

@@ -37,6 +37,11 @@ SystemPort port(int number, const QString& device)
 
 } // namespace
 
+SystemPort systemPort(int number)
+{
+    return port(number, QString::fromStdString(ComPortNames::devicePath(number)));
+}
+
 QList<SystemPort> systemPorts()
 {
     QList<SystemPort> ports;

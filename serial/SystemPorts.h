@@ -19,3 +19,5 @@ struct SystemPort
 // ports the system lists and the entries of the port folder (broken links
 // too), each tried for whether it can be opened now.
 QList<SystemPort> systemPorts();
+// COM `number` alone, tried the same way.
+SystemPort systemPort(int number);

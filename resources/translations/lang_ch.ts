@@ -1462,6 +1462,50 @@
         <source>无法启动程序 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>找不到文件 %1，请重新安装软件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可以打开 %1 的程序，请安装 PDF 阅读器或手动打开该文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可以打开网页的程序，请在浏览器中打开：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux 内核自带该下载线的驱动，无需安装。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载线 (USB %1) 未连接。插入后，它会显示在串口列表中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载线 (USB %1) 已连接：%2（%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可以打开该串口。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能打开该串口：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udev 规则未安装：安装 Segmo 软件包后会安装它（%1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udev 规则已安装：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载线</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateCommand</name>

@@ -1464,6 +1464,50 @@
         <source>无法启动程序 %1：%2</source>
         <translation>Cannot start the program %1: %2</translation>
     </message>
+    <message>
+        <source>找不到文件 %1，请重新安装软件！</source>
+        <translation>The file %1 is missing, please reinstall the software!</translation>
+    </message>
+    <message>
+        <source>没有可以打开 %1 的程序，请安装 PDF 阅读器或手动打开该文件。</source>
+        <translation>No program to open %1 was found. Install a PDF viewer, or open the file yourself.</translation>
+    </message>
+    <message>
+        <source>没有可以打开网页的程序，请在浏览器中打开：%1</source>
+        <translation>No program to open web pages was found. Open this address in a browser: %1</translation>
+    </message>
+    <message>
+        <source>Linux 内核自带该下载线的驱动，无需安装。</source>
+        <translation>Linux brings the download cable's driver with its kernel: there is nothing to install.</translation>
+    </message>
+    <message>
+        <source>下载线 (USB %1) 未连接。插入后，它会显示在串口列表中。</source>
+        <translation>The download cable (USB %1) is not plugged in. Once it is, it appears in the port list.</translation>
+    </message>
+    <message>
+        <source>下载线 (USB %1) 已连接：%2（%3）</source>
+        <translation>The download cable (USB %1) is plugged in: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>可以打开该串口。</source>
+        <translation>The port can be opened.</translation>
+    </message>
+    <message>
+        <source>不能打开该串口：%1</source>
+        <translation>The port cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>udev 规则未安装：安装 Segmo 软件包后会安装它（%1）。</source>
+        <translation>The udev rule is not installed: the Segmo package installs it (%1).</translation>
+    </message>
+    <message>
+        <source>udev 规则已安装：%1</source>
+        <translation>The udev rule is installed: %1</translation>
+    </message>
+    <message>
+        <source>下载线</source>
+        <translation>Download cable</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCommand</name>

@@ -1,3 +1,4 @@
+#include "FakeSysfs.h"
 #include "ProgramDir.h"
 #include "app/BuildTime.h"
 #include "app/DlgPlcError.h"
@@ -6,6 +7,7 @@
 #include "app/SettingsFiles.h"
 #include "app/ToolCommands.h"
 #include "app/UserPrompt.h"
+#include "app/WebSite.h"
 #include "project/CLedProject.h"
 #include "resources/TranslationResources.h"
 
@@ -91,6 +93,10 @@ private slots:
     void missingToolsAreReported();
     void aToolThatCannotStartIsCleanedUp();
     void usbDriverInstaller();
+    void cableBoxWithoutAnInstaller_data();
+    void cableBoxWithoutAnInstaller();
+    void manualsAndWebPages_data();
+    void manualsAndWebPages();
     void aboutBoxShowsTheLibraryVersion();
     void aboutBoxWithoutTheLibraryKeepsItsTexts();
     void buildTime_data();
@@ -375,18 +381,112 @@ void TestToolCommands::aToolThatCannotStartIsCleanedUp()
 
 void TestToolCommands::usbDriverInstaller()
 {
-    action("action_set_usb_driver")->trigger();
-    QCOMPARE(
-        UserPrompt::messages(),
-        QStringList{QStringLiteral("安装失败：驱动文件丢失，请在官网下载最新的软件并重新安装！")});
-
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("USB2022")));
     const QString installer = m_dir->path(QStringLiteral("USB2022/ZirArovez_setup.exe"));
     writeTool(installer);
     QFile(m_dir->path(QStringLiteral("USB2022/release"))).open(QIODevice::WriteOnly);
     action("action_set_usb_driver")->trigger();
     QTRY_VERIFY(QFile::exists(installer + QStringLiteral(".args")));
+    QVERIFY(UserPrompt::messages().isEmpty());
+}
+
+void TestToolCommands::cableBoxWithoutAnInstaller_data()
+{
+    QTest::addColumn<QString>("tty");      // the cable's tty in the fake sysfs; empty: no cable
+    QTest::addColumn<QString>("portLink"); // a port-folder entry COM34 to this device
+    QTest::addColumn<bool>("ruleInstalled");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("no cable, no rule")
+        << QString() << QString() << false
+        << QStringList{"未连接",
+                       "udev 规则未安装：安装 Segmo 软件包后会安装它（60-segmo-cable.rules）"};
+    QTest::newRow("a cable that can be opened, the rule installed")
+        << "null"
+        << "/dev/null" << true
+        << QStringList{"已连接：COM34（", "可以打开该串口", "udev 规则已安装："};
+    QTest::newRow("a cable without its device")
+        << "ttyUSB9" << QString() << false
+        << QStringList{"已连接：COM42（/dev/ttyUSB9）", "不能打开该串口：", "/dev/ttyUSB9"};
+}
+
+// Linux brings the driver: the entry tells whether the cable is there, on
+// which port, whether it can be opened and whether the udev rule is in place.
+void TestToolCommands::cableBoxWithoutAnInstaller()
+{
+    QFETCH(QString, tty);
+    QFETCH(QString, portLink);
+    QFETCH(bool, ruleInstalled);
+    QFETCH(QStringList, lines);
+    const QString sysfs = m_dir->path(QStringLiteral("sysfs"));
+    QVERIFY(QDir().mkpath(sysfs));
+    if (!tty.isEmpty())
+        QVERIFY(makeUsbTty(sysfs, tty, "05ac", "6666"));
+    const QString ports = m_dir->path(QStringLiteral("ports"));
+    QVERIFY(QDir().mkpath(ports));
+    if (!portLink.isEmpty())
+        QVERIFY(QFile::link(portLink, ports + QStringLiteral("/COM34")));
+    const QString rules = m_dir->path(QStringLiteral("rules.d"));
+    QVERIFY(QDir().mkpath(rules));
+    if (ruleInstalled)
+        QVERIFY(QFile(rules + QStringLiteral("/60-segmo-cable.rules")).open(QIODevice::WriteOnly));
+    qputenv("ZTSERIAL_SYSFS_ROOT", sysfs.toUtf8());
+    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    qputenv("SEGMO_UDEV_RULES_PATH", rules.toUtf8());
+    auto restore = qScopeGuard([] {
+        qunsetenv("ZTSERIAL_SYSFS_ROOT");
+        qunsetenv("ZTSERIAL_PORT_DIR");
+        qunsetenv("SEGMO_UDEV_RULES_PATH");
+    });
+    action("action_set_usb_driver")->trigger();
     QCOMPARE(UserPrompt::messages().size(), 1);
+    const QString box = UserPrompt::messages().first();
+    QVERIFY2(box.contains(QString::fromUtf8("无需安装")), qPrintable(box));
+    for (const QString& line : lines)
+        QVERIFY2(box.contains(line), qPrintable(box));
+}
+
+void TestToolCommands::manualsAndWebPages_data()
+{
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("file");    // created beside the program; empty: none
+    QTest::addColumn<bool>("opener");     // the desktop has a program for it
+    QTest::addColumn<QString>("opened");  // the address handed to the desktop
+    QTest::addColumn<QString>("message"); // part of the box shown; empty: none
+    const QString help = QStringLiteral("Kavio.pdf");
+    const QString product = QStringLiteral("KavioProductV1.pdf");
+    QTest::newRow("help manual") << "action_about_help" << help << true << help << QString();
+    QTest::newRow("product sheet")
+        << "action_about_product" << product << true << product << QString();
+    QTest::newRow("a missing manual")
+        << "action_about_help" << QString() << true << QString() << QString::fromUtf8("找不到文件");
+    QTest::newRow("no PDF viewer") << "action_about_product" << product << false << product
+                                   << QString::fromUtf8("没有可以打开");
+    QTest::newRow("web site") << "action_about_web" << QString() << true << kWebSite << QString();
+    QTest::newRow("no browser") << "action_about_web" << QString() << false << kWebSite
+                                << QString::fromLatin1(kWebSite);
+    QTest::newRow("no software centre: its download page")
+        << "action_Hubrix" << QString() << true << kDownloadPage << QString();
+}
+
+void TestToolCommands::manualsAndWebPages()
+{
+    QFETCH(QString, actionName);
+    QFETCH(QString, file);
+    QFETCH(bool, opener);
+    QFETCH(QString, opened);
+    QFETCH(QString, message);
+    if (!file.isEmpty())
+        QVERIFY(QFile(m_dir->path(file)).open(QIODevice::WriteOnly));
+    UserPrompt::queueOpenResult(opener);
+    m_window->findChild<QAction*>(actionName)->trigger();
+    const QList<QUrl> urls = UserPrompt::openedUrls();
+    QCOMPARE(urls.size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty())
+        QVERIFY2(urls.first().toString().endsWith(opened), qPrintable(urls.first().toString()));
+    QCOMPARE(UserPrompt::messages().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(UserPrompt::messages().first().contains(message),
+                 qPrintable(UserPrompt::messages().first()));
 }
 
 void TestToolCommands::aboutBoxShowsTheLibraryVersion()

@@ -49,19 +49,37 @@ bool belongsTo(const fs::path& device, int vendorId, int productId, const fs::pa
 
 } // namespace
 
-std::string ttyNameOf(int vendorId, int productId)
+std::vector<std::string> ttyNamesOf(int vendorId, int productId)
 {
     const fs::path root = sysfsRoot();
     std::error_code ec;
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(root / "sys/class/tty", ec))
         names.insert(entry.path().filename().string());
+    std::vector<std::string> found;
     for (const std::string& name : names) {
         const fs::path device = root / "sys/class/tty" / name / "device";
         if (fs::exists(device, ec) && belongsTo(device, vendorId, productId, root))
-            return name;
+            found.push_back(name);
     }
-    return {};
+    return found;
+}
+
+std::string ttyNameOf(int vendorId, int productId)
+{
+    const std::vector<std::string> names = ttyNamesOf(vendorId, productId);
+    return names.empty() ? std::string() : names.front();
+}
+
+std::vector<int> comNumbersOf(int vendorId, int productId)
+{
+    std::vector<int> numbers;
+    for (const std::string& name : ttyNamesOf(vendorId, productId)) {
+        const int number = ComPortNames::comNumber("/dev/" + name);
+        if (number >= 0)
+            numbers.push_back(number);
+    }
+    return numbers;
 }
 
 int comNumberOf(int vendorId, int productId)

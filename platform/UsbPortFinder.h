@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Finds the tty of a USB device by its vendor and product id in sysfs: every
 // /sys/class/tty/<name>/device is followed up to the USB device that has
@@ -10,4 +11,8 @@ namespace UsbPortFinder {
 int comNumberOf(int vendorId, int productId);
 // The tty name ("ttyUSB0") of the first matching device in name order, or "".
 std::string ttyNameOf(int vendorId, int productId);
+// The tty names of every matching device, in name order.
+std::vector<std::string> ttyNamesOf(int vendorId, int productId);
+// The COM numbers of every matching device, in tty name order.
+std::vector<int> comNumbersOf(int vendorId, int productId);
 } // namespace UsbPortFinder

@@ -1,4 +1,4 @@
-#include "../serial/EmulatorProcess.h"
+#include "EmulatorProcess.h"
 #include "ProgramDir.h"
 #include "app/MainWindow.h"
 #include "app/ProcessValues.h"

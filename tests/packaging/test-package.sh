@@ -30,6 +30,7 @@ for file in usr/bin/segmo usr/bin/segmo-cli usr/lib/segmo/Segmo usr/lib/segmo/se
     usr/lib/segmo/panel-emulator usr/lib/segmo/ZtSerial.dll usr/lib/segmo/ZtVersion.dll \
     usr/lib/segmo/segmo-simulator usr/lib/segmo/KavioMoniter.exe usr/lib/segmo/KavioMoniter2.exe \
     usr/bin/segmo-simulator usr/lib/segmo/Kavio.pdf usr/lib/segmo/KavioProductV1.pdf \
+    usr/lib/segmo/segmo-batch usr/lib/segmo/QD_UDisk_PLC_V3.exe \
     usr/lib/segmo/Model.ini usr/lib/segmo/ZtFactory.dll usr/lib/segmo/Firm \
     usr/share/applications/org.segmo.Segmo.desktop \
     usr/share/mime/packages/org.segmo.Segmo.xml \

@@ -1,5 +1,5 @@
 #include "../platform/PtyPair.h"
-#include "../serial/EmulatorProcess.h"
+#include "EmulatorProcess.h"
 #include "platform/UucpLock.h"
 #include "tests/TestFiles.h"
 
@@ -63,6 +63,9 @@ private slots:
     void catalog();
     void demoProjectMatchesItsSource();
     void downloadToTheEmulator();
+    void downloadToSeveralPanelsAtOnce();
+    void downloadPortArguments_data();
+    void downloadPortArguments();
     void downloadEndsOnSignal_data();
     void downloadEndsOnSignal();
     void downloadRefuses_data();
@@ -723,6 +726,76 @@ void TestSegmoCli::downloadToTheEmulator()
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(emulator.savedImage(), expected.readAll());
     qunsetenv("ZTSERIAL_PORT_DIR");
+}
+
+// Three panels and a port without one, served at once from a compiled image:
+// a line per port, the image on each good panel, the worst code as exit code.
+void TestSegmoCli::downloadToSeveralPanelsAtOnce()
+{
+    const QString ports = path(QStringLiteral("ports"));
+    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    auto restore = qScopeGuard([] { qunsetenv("ZTSERIAL_PORT_DIR"); });
+    QCOMPARE(run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio"),
+                  QStringLiteral("-o"), QStringLiteral("demo.hex")})
+                 .exitCode,
+             0);
+    std::vector<std::unique_ptr<EmulatorProcess>> panels;
+    for (int com : {11, 12, 13}) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("panel%1").arg(com)));
+        panels.push_back(std::make_unique<EmulatorProcess>(
+            ports, path(QStringLiteral("panel%1").arg(com)), com));
+        // The first panel is slow, so that it ends last; the third hangs up
+        // after the first block.
+        const QStringList faults = com == 11   ? QStringList{"--delay", "100"}
+                                   : com == 13 ? QStringList{"--hangup-after", "1"}
+                                               : QStringList{};
+        QVERIFY(panels.back()->start(faults));
+    }
+    const Run result =
+        run({QStringLiteral("download"), QStringLiteral("demo.hex"), QStringLiteral("--port"),
+             QStringLiteral("COM11"), QStringLiteral("--port"), QStringLiteral("COM12"),
+             QStringLiteral("--port"), QStringLiteral("COM13"), QStringLiteral("--port"),
+             QStringLiteral("COM14"), QStringLiteral("--firm-dir"), path(QStringLiteral("none"))});
+    QCOMPARE(result.exitCode, 6);
+    const QStringList lines =
+        QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    for (const auto& [port, code] : {std::make_pair("COM11", 0), std::make_pair("COM12", 0),
+                                     std::make_pair("COM13", 6), std::make_pair("COM14", 1)}) {
+        QVERIFY2(!lines.filter(QRegularExpression(QStringLiteral("^%1: %2 ").arg(port).arg(code)))
+                      .isEmpty(),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+    }
+    QFile image(path(QStringLiteral("demo.hex")));
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    const QByteArray bytes = image.readAll();
+    QCOMPARE(panels.at(0)->savedImage(), bytes);
+    QCOMPARE(panels.at(1)->savedImage(), bytes);
+    QVERIFY(panels.at(2)->savedImage().isEmpty());
+}
+
+void TestSegmoCli::downloadPortArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no port") << QStringList{} << "--port needs a port name";
+    QTest::newRow("a bad port among good ones")
+        << QStringList{"--port", "COM3", "--port", "tty3"} << "not \"tty3\"";
+    QTest::newRow("no cable plugged in")
+        << QStringList{"--all-cables"} << "no download cable is plugged in";
+}
+
+void TestSegmoCli::downloadPortArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    qputenv("ZTSERIAL_SYSFS_ROOT", path(QStringLiteral("no-sysfs")).toUtf8());
+    auto restore = qScopeGuard([] { qunsetenv("ZTSERIAL_SYSFS_ROOT"); });
+    const Run result =
+        run(QStringList{QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio")} +
+            arguments);
+    QCOMPARE(result.exitCode, 10);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
 }
 
 void TestSegmoCli::downloadEndsOnSignal_data()

@@ -31,6 +31,7 @@ expect() {
 
 expect "compile " segmo-cli com
 expect "decode download " segmo-cli d
+expect "a.kavio b.hex " segmo-cli download ""
 expect "--version " segmo-cli --v
 expect "--help --json --output " segmo-cli compile --
 expect "a.kavio " segmo-cli compile ""

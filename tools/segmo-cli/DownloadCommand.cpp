@@ -1,6 +1,11 @@
 #include "app/ProcessValues.h"
+#include "platform/UsbPortFinder.h"
+#include "project/CLedImageDecoder.h"
+#include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
+#include "project/InputFile.h"
+#include "serial/BatchDownload.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialResult.h"
 #include "serial/SerialTransport.h"
@@ -11,10 +16,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace {
 
 const QString kCommand = QStringLiteral("download");
+// A panel image is below 4000 bytes: anything much larger is a project.
+constexpr qint64 kMaxImageInput = 64 * 1024;
 
 // Exit codes past the serial results 0..7.
 enum DownloadExit
@@ -61,25 +69,41 @@ private:
 struct DownloadRequest
 {
     QString projectPath;
-    QString port;
+    QStringList ports;
     QString firmwareDir;
     bool force = false;
 };
+
+// The ports of every download cable that is plugged in.
+QStringList cablePorts()
+{
+    QStringList ports;
+    for (int number : UsbPortFinder::comNumbersOf(SerialTransport::kCableVendorId,
+                                                  SerialTransport::kCableProductId))
+        ports << QStringLiteral("COM%1").arg(number);
+    return ports;
+}
 
 int parseRequest(const QStringList& arguments, DownloadRequest& request)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Compiles a project and downloads it to the panel, updating the panel's firmware\n"
-        "from the firmware folder when its version differs.\n"
+        "Compiles a project (or takes a compiled image such as ledprj.hex) and downloads\n"
+        "it to the panel, updating the panel's firmware from the firmware folder when its\n"
+        "version differs. With several ports (--port repeated, or --all-cables) the\n"
+        "panels are served at once and one line per port tells its result.\n"
         "Exit codes: 0 done, 1-7 the serial result (1 port cannot be opened, 3 check\n"
         "failed, 4 time-out, 5 no data, 6 no response, 7 cancelled by SIGINT or\n"
         "SIGTERM), 10 bad arguments,\n"
         "11 the project cannot be loaded, 12 the image is refused, 13 ZtSerial.dll cannot\n"
-        "be loaded."));
-    parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file."));
-    parser.addOption({QStringLiteral("port"), QStringLiteral("The panel's port, COM<n>."),
+        "be loaded; with several ports the worst (highest) of them."));
+    parser.addPositionalArgument(QStringLiteral("PROJECT"),
+                                 QStringLiteral("The project file or a compiled image."));
+    parser.addOption({QStringLiteral("port"),
+                      QStringLiteral("A panel's port, COM<n>; may be given more than once."),
                       QStringLiteral("COMn")});
+    parser.addOption(
+        {QStringLiteral("all-cables"), QStringLiteral("Every plugged-in download cable's port.")});
     parser.addOption({QStringLiteral("force"),
                       QStringLiteral("Update the firmware even when the versions agree.")});
     parser.addOption(
@@ -91,10 +115,30 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
     if (!Cli::requirePositional(parser, 1, kCommand))
         return BadDownloadArguments;
     request.projectPath = parser.positionalArguments().at(0);
-    request.port = parser.value(QStringLiteral("port"));
     request.firmwareDir = parser.value(QStringLiteral("firm-dir"));
     request.force = parser.isSet(QStringLiteral("force"));
-    if (!QRegularExpression(QStringLiteral("^COM[1-9][0-9]*$")).match(request.port).hasMatch()) {
+    const QRegularExpression portName(QStringLiteral("^COM[1-9][0-9]*$"));
+    for (const QString& port : parser.values(QStringLiteral("port"))) {
+        if (!portName.match(port).hasMatch()) {
+            Cli::error(
+                QStringLiteral("--port needs a port name such as COM3, not \"%1\"").arg(port));
+            return BadDownloadArguments;
+        }
+        if (!request.ports.contains(port))
+            request.ports << port;
+    }
+    if (parser.isSet(QStringLiteral("all-cables"))) {
+        const QStringList cables = cablePorts();
+        if (cables.isEmpty()) {
+            Cli::error(QStringLiteral("--all-cables: no download cable is plugged in"));
+            return BadDownloadArguments;
+        }
+        for (const QString& port : cables) {
+            if (!request.ports.contains(port))
+                request.ports << port;
+        }
+    }
+    if (request.ports.isEmpty()) {
         Cli::error(QStringLiteral("--port needs a port name such as COM3"));
         return BadDownloadArguments;
     }
@@ -105,7 +149,7 @@ uint runDownload(const DownloadRequest& request, const QByteArray& image, const 
                  QString& openFailure)
 {
     QSerialThread worker(SerialTransport::instance());
-    worker.setPortName(request.port);
+    worker.setPortName(request.ports.first());
     if (!request.firmwareDir.isEmpty())
         worker.setFirmwareDir(request.firmwareDir);
 
@@ -140,17 +184,50 @@ uint runDownload(const DownloadRequest& request, const QByteArray& image, const 
     return interrupt.interrupted() && result != Ok ? uint(Cancelled) : result;
 }
 
-} // namespace
-
-int runDownloadCommand(const QStringList& arguments)
+// Several panels at once: one segmo-cli per port (the transport library
+// serves one port per process), a line per port as each ends.
+int runBatch(const DownloadRequest& request)
 {
-    DownloadRequest request;
-    if (const int exit = parseRequest(arguments, request); exit != Cli::kContinue)
-        return exit;
+    BatchDownload batch({QCoreApplication::applicationFilePath(), request.projectPath,
+                         request.firmwareDir, request.force});
+    int worst = 0;
+    QObject::connect(&batch, &BatchDownload::finished,
+                     [&worst](const QString& port, int code, const QString& message, qint64 ms) {
+                         worst = qMax(worst, code < 0 ? int(Cancelled) : code);
+                         std::printf("%s: %d %s (%.1f s)\n", qPrintable(port), code,
+                                     qPrintable(code == 0 ? QStringLiteral("done") : message),
+                                     double(ms) / 1000);
+                         std::fflush(stdout);
+                     });
+    QObject::connect(&batch, &BatchDownload::allFinished, &QCoreApplication::quit);
+    InterruptWatcher interrupt([&batch] {
+        printLine(QStringLiteral("interrupted: cancelling the downloads"));
+        batch.cancel();
+    });
+    for (const QString& port : request.ports)
+        batch.start(port);
+    QCoreApplication::exec();
+    return worst;
+}
+
+// The image to send: a compiled image as it is, or the project compiled.
+int loadImage(const QString& path, QByteArray& image, QString& modelName)
+{
+    QByteArray bytes;
+    CLedDecodedImage decoded;
+    if (path != QLatin1String("-") &&
+        InputFile::read(path, kMaxImageInput, bytes) == InputFile::Read &&
+        CLedImageDecoder::decode(bytes, decoded) == CLedImageDecoder::Decoded) {
+        CLedManager::instance().load(Cli::besideProgram(QStringLiteral("Model.ini")));
+        const CLedModel* model = CLedManager::instance().model(int(decoded.project.modelIndex));
+        modelName = model ? model->name : QString();
+        image = bytes;
+        return Cli::kContinue;
+    }
     CLedProject project;
-    if (!Cli::loadProject(request.projectPath, project))
+    if (!Cli::loadProject(path, project))
         return ProjectNotLoaded;
-    QByteArray image;
+    modelName = project.modelName;
     if (const ImageCheck check = compileImage(project, image); check != ImageCheck::Ok) {
         Cli::error(check == ImageCheck::Empty
                        ? QStringLiteral("Failed to compile the project!")
@@ -158,6 +235,22 @@ int runDownloadCommand(const QStringList& arguments)
                              .arg(kImageCapacity));
         return ImageNotAccepted;
     }
+    return Cli::kContinue;
+}
+
+} // namespace
+
+int runDownloadCommand(const QStringList& arguments)
+{
+    DownloadRequest request;
+    if (const int exit = parseRequest(arguments, request); exit != Cli::kContinue)
+        return exit;
+    QByteArray image;
+    QString modelName;
+    if (const int exit = loadImage(request.projectPath, image, modelName); exit != Cli::kContinue)
+        return exit;
+    if (request.ports.size() > 1)
+        return runBatch(request);
     SerialTransport& transport = SerialTransport::instance();
     const QString library = Cli::besideProgram(QStringLiteral("ZtSerial.dll"));
     if (!transport.bind(library)) {
@@ -166,11 +259,11 @@ int runDownloadCommand(const QStringList& arguments)
     }
     setProgramDir(QCoreApplication::applicationDirPath());
     QString openFailure;
-    const uint result = runDownload(request, image, project.modelName, openFailure);
+    const uint result = runDownload(request, image, modelName, openFailure);
     if (result != Ok)
         Cli::error(QStringLiteral("download failed (0x800%1): %2")
                        .arg(result)
-                       .arg(serialResultText(result, request.port)));
+                       .arg(serialResultText(result, request.ports.first())));
     if (result == OpenFailed && !openFailure.isEmpty())
         Cli::error(openFailure);
     return int(result);

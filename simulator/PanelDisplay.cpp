@@ -36,6 +36,16 @@ QString pageRow(const QString& label, qint64 value, int digits, int decimals, bo
            number(value, digits, decimals, isSigned, leadingZero);
 }
 
+QString slide(const QString& text, int width, qint64 step)
+{
+    if (text.size() <= width || width <= 0)
+        return text;
+    const QString blank(width, QLatin1Char(' '));
+    const QString track = blank + text;
+    const int start = int(step % track.size());
+    return (track + blank).mid(start, width);
+}
+
 qint64 registerReading(qint64 stored, int words, bool isSigned)
 {
     const int bits = qBound(1, words, 2) * 16;

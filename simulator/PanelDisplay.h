@@ -16,6 +16,11 @@ QString number(qint64 value, int digits, int decimals, bool isSigned, bool leadi
 QString pageRow(const QString& label, qint64 value, int digits, int decimals, bool isSigned,
                 bool leadingZero);
 
+// What a row of `width` characters shows of a sliding text `step` steps
+// after it started: the text runs in from the right and out to the left,
+// then again. A text that fits does not slide.
+QString slide(const QString& text, int width, qint64 step);
+
 // The value a register of `words` 16-bit words holds as the panel reads it:
 // a signed reading wraps into the signed range, an unsigned one into the
 // unsigned range.

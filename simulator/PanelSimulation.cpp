@@ -36,6 +36,9 @@ PanelSimulation::Options PanelSimulation::readOptions(CLedProject& project)
     options.bootSeconds = int(o.bootTextTime());
     options.saverText = o.screenSaverText();
     options.brightness = qBound(1, int(o.displayBrightness()), 8);
+    options.bootSliding = {o.bootTextSlide() != 0, int(o.bootTextSpeed())};
+    options.saverSliding = {o.screenSaverSlide() != 0, int(o.screenSaverSpeed())};
+    options.dynamicSliding = {o.dynTextSlide() != 0, int(o.dynTextSpeed())};
     return options;
 }
 
@@ -115,6 +118,13 @@ QString PanelSimulation::dynamicText() const
             return row.second;
     }
     return QString();
+}
+
+bool PanelSimulation::showsDynamicText() const
+{
+    const CLedProject& p = project();
+    const bool alarm = p.useAlarm && m_memory.value(refOf(p.alarmRegister)) != 0;
+    return !alarm && !p.isValidPage(m_page) && !dynamicText().isEmpty();
 }
 
 bool PanelSimulation::hasHome() const

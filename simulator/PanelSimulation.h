@@ -63,6 +63,22 @@ public:
     // The screen saver starts after this many minutes without a key; 0: never.
     int saverMinutes() const { return int(project().screenSaverTime); }
     int brightness() const { return m_options.brightness; } // 1..8
+    // A text row slides when its option says so, one character per step;
+    // speed 1..8, 8 the fastest.
+    struct Sliding
+    {
+        bool on = false;
+        int speed = 1;
+        // Milliseconds per character.
+        int stepMs() const { return 100 * (9 - qBound(1, speed, 8)); }
+    };
+    Sliding bootSliding() const { return m_options.bootSliding; }
+    Sliding saverSliding() const { return m_options.saverSliding; }
+    Sliding dynamicSliding() const { return m_options.dynamicSliding; }
+    // Whether display() shows a dynamic text row now.
+    bool showsDynamicText() const;
+    // The characters a row holds; longer texts slide or are cut.
+    static constexpr int kRowWidth = 8;
     int bootSeconds() const { return m_options.bootSeconds; }
 
     // F key `key` (1..10) shows the page the key block assigns it; false
@@ -107,6 +123,9 @@ private:
         int bootSeconds = 5;
         QString saverText;
         int brightness = 8;
+        Sliding bootSliding;
+        Sliding saverSliding;
+        Sliding dynamicSliding;
     };
     static Options readOptions(CLedProject& project);
 

@@ -26,6 +26,8 @@ private slots:
     void bootAndScreenSaverTexts();
     void registerNames_data();
     void registerNames();
+    void slide_data();
+    void slide();
 
 private:
     static PanelSimulation panel(int rows, const ProjectTweak& tweak = {})
@@ -334,6 +336,27 @@ void TestPanelSimulation::registerNames()
     QCOMPARE(reg.has_value(), valid);
     if (valid)
         QCOMPARE(reg->name(), name);
+}
+
+void TestPanelSimulation::slide_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits: stays") << "RUN" << 5 << "RUN";
+    QTest::newRow("runs in from the right") << "ABCDEF" << 1 << "   A";
+    QTest::newRow("fills the row") << "ABCDEF" << 4 << "ABCD";
+    QTest::newRow("runs out to the left") << "ABCDEF" << 9 << "F   ";
+    QTest::newRow("and again") << "ABCDEF" << 10 << "    ";
+    QTest::newRow("one more round") << "ABCDEF" << 11 << "   A";
+}
+
+void TestPanelSimulation::slide()
+{
+    QFETCH(QString, text);
+    QFETCH(int, step);
+    QFETCH(QString, shown);
+    QCOMPARE(PanelDisplay::slide(text, 4, step), shown);
 }
 
 QTEST_MAIN(TestPanelSimulation)

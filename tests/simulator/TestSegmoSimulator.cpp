@@ -25,6 +25,7 @@ private slots:
     void windowSetsAPage_data();
     void windowSetsAPage();
     void memoryTableDrivesTheDisplay();
+    void longTextsSlideAtTheirSpeed();
 
 private:
     QString writeImage(const QByteArray& bytes, const QString& name = QStringLiteral("ledprj.hex"))
@@ -223,6 +224,28 @@ void TestSegmoSimulator::memoryTableDrivesTheDisplay()
     memoryValue(*w, QStringLiteral("M20"))->setCheckState(Qt::Checked); // T1
     QVERIFY(w->findChild<QWidget*>(QStringLiteral("tLamp1"))->property("lit").toBool());
     QCOMPARE(w->panel().memory().value(*RegisterRef::parse("M20")), 1);
+}
+
+// A boot text longer than the row runs through it, one character per step
+// (speed 8: 100 ms); a dynamic text without sliding is cut to the row.
+void TestSegmoSimulator::longTextsSlideAtTheirSpeed()
+{
+    SimulatorWindow w(PanelSimulation(linePanelImage([](CLedProject& p) {
+                                          p.options().setBootText(QStringLiteral("FILL-LINE-1"));
+                                          p.options().setBootTextSpeed(8);
+                                          p.options().setBootTextTime(30);
+                                          p.options().setDynTextSlide(false);
+                                          p.options().setDynTextContents(
+                                              QStringLiteral("STOPPED-NOW|RUN|ERR|"));
+                                      }),
+                                      1),
+                      QStringLiteral("ledprj.hex"));
+    w.advance(8 * 100);
+    QCOMPARE(w.rowsView()->rows(), QStringList{"FILL-LIN"});
+    w.advance(3 * 100);
+    QCOMPARE(w.rowsView()->rows(), QStringList{"L-LINE-1"});
+    w.pressHome(); // a key ends the boot text
+    QCOMPARE(w.rowsView()->rows(), QStringList{"STOPPED-"});
 }
 
 QTEST_MAIN(TestSegmoSimulator)

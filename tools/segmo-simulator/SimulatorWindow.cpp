@@ -1,6 +1,7 @@
 #include "tools/segmo-simulator/SimulatorWindow.h"
 
 #include "app/UserPrompt.h"
+#include "simulator/PanelDisplay.h"
 #include "tools/segmo-simulator/LedRowsView.h"
 #include "tools/segmo-simulator/SetValueDialog.h"
 
@@ -251,18 +252,31 @@ void SimulatorWindow::showLamp(QLabel* lamp, PanelSimulation::Lamp state)
             : QStringLiteral("background: #402020; color: #b0a0a0; border-radius: 4px"));
 }
 
+QStringList SimulatorWindow::slid(QStringList rows, PanelSimulation::Sliding sliding) const
+{
+    for (QString& row : rows)
+        row = sliding.on
+                  ? PanelDisplay::slide(row, PanelSimulation::kRowWidth, m_runMs / sliding.stepMs())
+                  : row.left(PanelSimulation::kRowWidth);
+    return rows;
+}
+
 void SimulatorWindow::refresh()
 {
     m_view->setDark(false);
     m_view->setBrightness(m_panel.brightness());
     if (inBoot()) {
-        m_view->setRows(m_panel.bootDisplay());
+        m_view->setRows(slid(m_panel.bootDisplay(), m_panel.bootSliding()));
     } else if (inScreenSaver()) {
         // Mode 0 turns the backlight off, mode 1 dims the display, mode 2 shows its text.
         m_view->setDark(m_panel.saverMode() == 0);
         if (m_panel.saverMode() == 1)
             m_view->setBrightness(1);
-        m_view->setRows(m_panel.saverDisplay());
+        m_view->setRows(m_panel.saverMode() == 2
+                            ? slid(m_panel.saverDisplay(), m_panel.saverSliding())
+                            : m_panel.saverDisplay());
+    } else if (m_panel.showsDynamicText()) {
+        m_view->setRows(slid(m_panel.display(), m_panel.dynamicSliding()));
     } else {
         m_view->setRows(m_panel.display());
     }

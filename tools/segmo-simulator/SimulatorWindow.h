@@ -44,6 +44,8 @@ private:
     void userActed();
     void refresh();
     void showLamp(QLabel* lamp, PanelSimulation::Lamp state);
+    // Text rows as the panel's row shows them now: sliding, or cut to its width.
+    QStringList slid(QStringList rows, PanelSimulation::Sliding sliding) const;
 
     PanelSimulation m_panel;
     LedRowsView* m_view = nullptr;

@@ -202,6 +202,15 @@ bool PanelSimulation::pressKey(int key)
     return showPage(project().pageOfFKey(key));
 }
 
+void PanelSimulation::holdKey(int key, bool held)
+{
+    if (!project().useKeyAddress || key < 1 || key > kKeys)
+        return;
+    RegisterRef bit = refOf(project().keyRegister);
+    bit.address += quint32(key - 1);
+    m_memory.setValue(bit, held);
+}
+
 bool PanelSimulation::showPage(int page)
 {
     if (!project().isValidPage(page))

@@ -84,6 +84,9 @@ public:
     // F key `key` (1..10) shows the page the key block assigns it; false
     // when it has none.
     bool pressKey(int key);
+    // While F key `key` is held the panel sets its bit of the key register
+    // (when the key register is in use).
+    void holdKey(int key, bool held);
     void nextPage();
     void previousPage();
     void showHome();

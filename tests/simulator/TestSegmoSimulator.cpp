@@ -140,7 +140,11 @@ void TestSegmoSimulator::windowPlaysThePanel()
     w->advance(3000);
     QCOMPARE(view->rows(), QStringList{"STOP"});
 
-    w->findChild<QPushButton*>(QStringLiteral("key2"))->click();
+    auto* key2 = w->findChild<QPushButton*>(QStringLiteral("key2"));
+    QTest::mousePress(key2, Qt::LeftButton);
+    QCOMPARE(memoryValue(*w, QStringLiteral("M1"))->checkState(), Qt::Checked); // held
+    QTest::mouseRelease(key2, Qt::LeftButton);
+    QCOMPARE(memoryValue(*w, QStringLiteral("M1"))->checkState(), Qt::Unchecked);
     QCOMPARE(view->rows(), QStringList{"C1 0000.0"});
     auto lit = [&](const char* lamp) {
         return w->findChild<QWidget*>(QLatin1String(lamp))->property("lit").toBool();

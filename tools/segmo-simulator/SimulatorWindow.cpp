@@ -74,6 +74,8 @@ QWidget* SimulatorWindow::buildKeys()
         auto* key = new QPushButton(QStringLiteral("F%1").arg(n), keys);
         key->setObjectName(QStringLiteral("key%1").arg(n));
         connect(key, &QPushButton::clicked, this, [this, n] { pressKey(n); });
+        connect(key, &QPushButton::pressed, this, [this, n] { holdKey(n, true); });
+        connect(key, &QPushButton::released, this, [this, n] { holdKey(n, false); });
         grid->addWidget(key, 1, n - 1);
     }
     const std::pair<const char*, void (SimulatorWindow::*)()> navigation[] = {
@@ -165,6 +167,12 @@ void SimulatorWindow::pressKey(int key)
     userActed();
     m_panel.pressKey(key);
     refresh();
+}
+
+void SimulatorWindow::holdKey(int key, bool held)
+{
+    m_panel.holdKey(key, held);
+    fillMemoryValues();
 }
 
 void SimulatorWindow::pressUp()

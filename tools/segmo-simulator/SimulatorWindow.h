@@ -27,6 +27,7 @@ public:
     // Moves the panel's clock on by `ms` and shows what the panel shows then.
     void advance(int ms);
     void pressKey(int key);
+    void holdKey(int key, bool held);
     void pressUp();
     void pressDown();
     void pressHome();

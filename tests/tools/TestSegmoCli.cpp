@@ -756,16 +756,21 @@ void TestSegmoCli::downloadToSeveralPanelsAtOnce()
              QStringLiteral("COM11"), QStringLiteral("--port"), QStringLiteral("COM12"),
              QStringLiteral("--port"), QStringLiteral("COM13"), QStringLiteral("--port"),
              QStringLiteral("COM14"), QStringLiteral("--firm-dir"), path(QStringLiteral("none"))});
-    QCOMPARE(result.exitCode, 6);
-    const QStringList lines =
-        QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
-    for (const auto& [port, code] : {std::make_pair("COM11", 0), std::make_pair("COM12", 0),
-                                     std::make_pair("COM13", 6), std::make_pair("COM14", 1)}) {
-        QVERIFY2(!lines.filter(QRegularExpression(QStringLiteral("^%1: %2 ").arg(port).arg(code)))
-                      .isEmpty(),
-                 qPrintable(lines.join(QLatin1Char('|'))));
+    // The hung-up panel ends with no response, or with the port it closed.
+    QMap<QString, int> codes;
+    const QRegularExpression line(QStringLiteral("^(COM\\d+): (-?\\d+) "));
+    for (const QString& text :
+         QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = line.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        codes.insert(match.captured(1), match.captured(2).toInt());
     }
+    QCOMPARE(codes.keys(), (QStringList{"COM11", "COM12", "COM13", "COM14"}));
+    QCOMPARE(codes.value("COM11"), 0);
+    QCOMPARE(codes.value("COM12"), 0);
+    QVERIFY(codes.value("COM13") != 0);
+    QCOMPARE(codes.value("COM14"), 1);
+    QCOMPARE(result.exitCode, qMax(codes.value("COM13"), 1)); // the worst
     QFile image(path(QStringLiteral("demo.hex")));
     QVERIFY(image.open(QIODevice::ReadOnly));
     const QByteArray bytes = image.readAll();

@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench package format clean
+.PHONY: all deps build build-asan run test test-plain test-asan bench package fuzz format clean
 
 all: build
 
@@ -36,6 +38,15 @@ bench: build
 	$(BUILD_DIR)/bin/startup-bench
 	$(BUILD_DIR)/bin/hostile-files-bench
 
+# Every fuzz target for FUZZ_SECONDS (a minute by default) from the seeds of
+# fuzz/corpus; an input that crashes, hangs or leaks is left in
+# $(FUZZ_DIR)/artifacts for fuzz/regressions.
+fuzz:
+	./scripts/install-deps.sh --fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DSEGMO_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target segmo-fuzz
+	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 # The Debian package segmo_<version>_<arch>.deb, in the build folder.
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
@@ -44,4 +55,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -1,0 +1,30 @@
+// segmo-cli import: a project from JSON, starting from the one `new` makes.
+#include "FuzzInput.h"
+#include "plc/CPlcManager.h"
+#include "project/CLedManager.h"
+#include "project/CLedProject.h"
+#include "tools/segmo-cli/NewProject.h"
+#include "tools/segmo-cli/ProjectJson.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    CLedManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini"));
+    CPlcManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(fuzzBytes(data, size));
+    if (!document.isObject())
+        return 0;
+    CLedProject project;
+    QString error;
+    if (NewProject::make(NewProject::Request(), project, &error) &&
+        ProjectJson::fromJson(document.object(), project, &error))
+        project.buildImage();
+    return 0;
+}

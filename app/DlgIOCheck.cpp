@@ -1,6 +1,6 @@
 #include "app/DlgIOCheck.h"
 
-#include "app/WindowGeometry.h"
+#include "settings/WindowGeometry.h"
 #include "ui_DlgIOCheck.h"
 
 namespace {

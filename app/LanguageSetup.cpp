@@ -1,7 +1,7 @@
 #include "app/LanguageSetup.h"
 
-#include "app/ProcessValues.h"
-#include "app/SettingsFiles.h"
+#include "settings/ProcessValues.h"
+#include "settings/SettingsFiles.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -2,13 +2,9 @@
 
 #include "app/MainWindowActions.h"
 #include "app/PortSelection.h"
-#include "app/ProcessValues.h"
-#include "app/SettingsFiles.h"
 #include "app/ToolCommands.h"
 #include "app/UpdateCommand.h"
-#include "app/UserPrompt.h"
 #include "app/WebSite.h"
-#include "app/WindowGeometry.h"
 #include "editor/DlgSetDynamicText.h"
 #include "editor/ProjectHistory.h"
 #include "plc/CPlcManager.h"
@@ -22,6 +18,10 @@
 #include "serial/QSerialThread.h"
 #include "serial/SerialResult.h"
 #include "serial/SerialTransport.h"
+#include "settings/ProcessValues.h"
+#include "settings/SettingsFiles.h"
+#include "settings/WindowGeometry.h"
+#include "ui/UserPrompt.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
@@ -369,9 +369,9 @@ void MainWindow::on_action_file_new_triggered()
     if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     const BusyCursor busy;
-    m_project =
-        std::make_unique<CLedProject>(dialog.hardType(), quint32(dialog.hardTypeIndex()),
-                                      quint32(dialog.plcType()), quint32(dialog.plcModel()));
+    m_project = std::make_unique<CLedProject>(dialog.hardType(), quint32(dialog.hardTypeIndex()),
+                                              quint32(dialog.plcType()), quint32(dialog.plcModel()),
+                                              currentPortName());
     m_project->link = link;
     m_editor->setProject(m_project.get());
     m_editor->setFilling(true);
@@ -430,8 +430,7 @@ bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
     // Linux file systems tell case apart: the path keeps its case.
     const QString path = fixExtension ? withProjectExtension(chosenPath) : chosenPath;
     const BusyCursor busy;
-    // The loaded file supplies the port: the port query of CLedProject(path)
-    // would only be overwritten.
+    // The loaded file supplies the port.
     m_project = std::make_unique<CLedProject>();
     m_project->filePath = path;
     const int result = m_project->load(path);

@@ -1,6 +1,6 @@
 #include "app/PortSelection.h"
 
-#include "app/SettingsFiles.h"
+#include "settings/SettingsFiles.h"
 #include "serial/SerialTransport.h"
 
 QString choosePortName(int cablePort, const QString& storedPort, const QList<SystemPort>& ports)

@@ -1,8 +1,8 @@
 #include "app/UpdateCommand.h"
 
-#include "app/ProcessValues.h"
+#include "settings/ProcessValues.h"
 #include "app/UpdateLibrary.h"
-#include "app/UserPrompt.h"
+#include "ui/UserPrompt.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Segmo: the LED text-monitor panel programmer.
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
-#include "app/ProcessValues.h"
-#include "app/UserPrompt.h"
+#include "settings/ProcessValues.h"
+#include "ui/UserPrompt.h"
 #include "resources/TranslationResources.h"
 
 #include <QApplication>

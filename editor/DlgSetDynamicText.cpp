@@ -1,7 +1,7 @@
 #include "editor/DlgSetDynamicText.h"
 
-#include "app/UserPrompt.h"
-#include "app/WindowGeometry.h"
+#include "ui/UserPrompt.h"
+#include "settings/WindowGeometry.h"
 #include "editor/CustomItemDelegrate.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"

@@ -1,7 +1,7 @@
 #include "editor/PageEditor.h"
 
-#include "app/ProcessValues.h"
-#include "app/UserPrompt.h"
+#include "settings/ProcessValues.h"
+#include "ui/UserPrompt.h"
 #include "editor/CustomItemDelegrate.h"
 #include "editor/ParamText.h"
 #include "plc/CPlcManager.h"

@@ -1,6 +1,6 @@
 #include "plc/DlgSetPlc.h"
 
-#include "app/ProcessValues.h"
+#include "settings/ProcessValues.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedManager.h"
 #include "ui_DlgSetPlc.h"

@@ -1,7 +1,7 @@
 #include "plc/DlgTextmonitor.h"
 
-#include "app/UserPrompt.h"
-#include "app/WindowGeometry.h"
+#include "ui/UserPrompt.h"
+#include "settings/WindowGeometry.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "ui_DlgTextmonitor.h"

@@ -1,7 +1,5 @@
 #include "project/CLedProject.h"
 
-#include "app/PortSelection.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -13,18 +11,17 @@ CLedProject::CLedProject() = default;
 
 CLedProject::CLedProject(const QString& path)
 {
-    portName = currentPortName();
     filePath = path;
 }
 
 CLedProject::CLedProject(const QString& model, quint32 modelPosition, quint32 vendor,
-                         quint32 plcModel)
+                         quint32 plcModel, const QString& port)
 {
     modelName = model;
     modelIndex = modelPosition;
     plcVendorIndex = vendor;
     plcModelIndex = plcModel;
-    portName = currentPortName();
+    portName = port;
     isOpen = true;
     // A new project stores its lamp and key arrays in the same text form as
     // every edited or loaded one, so that a project has one form only.

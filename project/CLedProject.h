@@ -34,9 +34,10 @@ public:
     CLedProject();
     // A project about to be loaded from `filePath`.
     explicit CLedProject(const QString& filePath);
-    // A new, open project (File New).
+    // A new, open project (File New), downloaded through `portName`: the
+    // caller that knows the user's port passes it.
     CLedProject(const QString& modelName, quint32 modelIndex, quint32 plcVendorIndex,
-                quint32 plcModelIndex);
+                quint32 plcModelIndex, const QString& portName = QStringLiteral("COM1"));
 
     CLedProject(const CLedProject&) = delete;
     CLedProject& operator=(const CLedProject&) = delete;

@@ -1,7 +1,7 @@
 #include "serial/DlgDownProgress.h"
 
-#include "app/UserPrompt.h"
-#include "app/WindowGeometry.h"
+#include "ui/UserPrompt.h"
+#include "settings/WindowGeometry.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"
 #include "ui_DlgDownProgress.h"

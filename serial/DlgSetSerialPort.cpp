@@ -1,8 +1,8 @@
 #include "serial/DlgSetSerialPort.h"
 
-#include "app/SettingsFiles.h"
-#include "app/UserPrompt.h"
-#include "app/WindowGeometry.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
+#include "settings/WindowGeometry.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialResult.h"
 #include "serial/SystemPorts.h"

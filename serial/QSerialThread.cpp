@@ -1,6 +1,6 @@
 #include "serial/QSerialThread.h"
 
-#include "app/ProcessValues.h"
+#include "settings/ProcessValues.h"
 #include "platform/ComPortNames.h"
 #include "serial/DownloadJob.h"
 #include "serial/PanelProtocol.h"

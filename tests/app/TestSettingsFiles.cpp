@@ -1,8 +1,8 @@
 #include "app/LanguageSetup.h"
 #include "app/PortSelection.h"
-#include "app/ProcessValues.h"
-#include "app/SettingsFiles.h"
-#include "app/WindowGeometry.h"
+#include "settings/ProcessValues.h"
+#include "settings/SettingsFiles.h"
+#include "settings/WindowGeometry.h"
 #include "tests/TestFiles.h"
 
 #include <QTemporaryDir>

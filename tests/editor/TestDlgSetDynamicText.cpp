@@ -1,4 +1,4 @@
-#include "app/UserPrompt.h"
+#include "ui/UserPrompt.h"
 #include "editor/DlgSetDynamicText.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProcessValues.h"
+#include "settings/ProcessValues.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "EmulatorProcess.h"
-#include "app/UserPrompt.h"
+#include "ui/UserPrompt.h"
 #include "tools/batch-download/BatchWindow.h"
 
 #include <QCheckBox>

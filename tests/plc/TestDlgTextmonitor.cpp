@@ -1,5 +1,5 @@
-#include "app/SettingsFiles.h"
-#include "app/UserPrompt.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
 #include "plc/CPlcManager.h"
 #include "plc/DlgTextmonitor.h"
 #include "project/CLedProject.h"

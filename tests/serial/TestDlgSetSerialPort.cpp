@@ -1,5 +1,5 @@
-#include "app/SettingsFiles.h"
-#include "app/UserPrompt.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
 #include "serial/DlgSetSerialPort.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"

@@ -1,5 +1,5 @@
 #include "SimulatorFixture.h"
-#include "app/UserPrompt.h"
+#include "ui/UserPrompt.h"
 #include "tools/segmo-simulator/LedRowsView.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -64,6 +65,7 @@ private slots:
     void demoProjectMatchesItsSource();
     void downloadToTheEmulator();
     void downloadToSeveralPanelsAtOnce();
+    void newProjectPortIsTheSameEverywhere();
     void downloadPortArguments_data();
     void downloadPortArguments();
     void downloadEndsOnSignal_data();
@@ -777,6 +779,23 @@ void TestSegmoCli::downloadToSeveralPanelsAtOnce()
     QCOMPARE(panels.at(0)->savedImage(), bytes);
     QCOMPARE(panels.at(1)->savedImage(), bytes);
     QVERIFY(panels.at(2)->savedImage().isEmpty());
+}
+
+// A new project names COM1 whatever ports the machine has: the tool does not
+// probe the ports (the window's File New asks for the user's port).
+void TestSegmoCli::newProjectPortIsTheSameEverywhere()
+{
+    // The folder it runs in has settings that name COM7, a port that exists.
+    QSettings(path(QStringLiteral("Segmo.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("MainWindow/port"), QStringLiteral("COM7"));
+    const QString ports = path(QStringLiteral("ports"));
+    QVERIFY(QDir().mkpath(ports));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), ports + QStringLiteral("/COM7")));
+    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    auto restore = qScopeGuard([] { qunsetenv("ZTSERIAL_PORT_DIR"); });
+    QVERIFY(!newProject(QStringLiteral("here")).isEmpty());
+    QCOMPARE(info(path(QStringLiteral("here.kavio"))).value(QStringLiteral("portName")).toString(),
+             QStringLiteral("COM1"));
 }
 
 void TestSegmoCli::downloadPortArguments_data()

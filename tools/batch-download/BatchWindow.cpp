@@ -1,6 +1,6 @@
 #include "tools/batch-download/BatchWindow.h"
 
-#include "app/UserPrompt.h"
+#include "ui/UserPrompt.h"
 #include "platform/UsbPortFinder.h"
 #include "serial/CableStatus.h"
 #include "serial/SystemPorts.h"

@@ -5,9 +5,9 @@
 // on an X server (scripts/take-screenshots.sh starts an Xvfb for it).
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
-#include "app/ProcessValues.h"
-#include "app/SettingsFiles.h"
-#include "app/UserPrompt.h"
+#include "settings/ProcessValues.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
 #include "resources/TranslationResources.h"
 #include "simulator/ImageSource.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"

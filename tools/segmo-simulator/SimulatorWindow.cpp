@@ -1,6 +1,6 @@
 #include "tools/segmo-simulator/SimulatorWindow.h"
 
-#include "app/UserPrompt.h"
+#include "ui/UserPrompt.h"
 #include "simulator/PanelDisplay.h"
 #include "tools/segmo-simulator/LedRowsView.h"
 #include "tools/segmo-simulator/SetValueDialog.h"

@@ -1,4 +1,4 @@
-#include "app/UserPrompt.h"
+#include "ui/UserPrompt.h"
 
 #include <QDebug>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "app/SettingsFiles.h"
+#include "settings/SettingsFiles.h"
 
-#include "app/ProcessValues.h"
+#include "settings/ProcessValues.h"
 
 #include <QDir>
 #include <QSettings>

@@ -2,6 +2,7 @@
 
 #include "platform/LibraryFunction.h"
 
+#include <atomic>
 #include <cerrno>
 
 namespace {
@@ -95,12 +96,28 @@ int SerialTransport::readData(char* buffer, int count)
     return m_api.readData(reinterpret_cast<unsigned char*>(buffer), qMin(count, kReadBufferSize));
 }
 
+namespace {
+std::atomic<int> g_timeoutPercent{100};
+
+// 0 keeps its meaning (no limit); any other time-out stays at least 1 ms.
+int scaledTimeout(int ms)
+{
+    return ms <= 0 ? ms : qMax(1, int(qint64(ms) * g_timeoutPercent.load() / 100));
+}
+} // namespace
+
+void SerialTransport::setTimeoutScalePercent(int percent)
+{
+    g_timeoutPercent.store(qMax(1, percent));
+}
+
 void SerialTransport::setTimeout(int readInterval, int readMultiplier, int readConstant,
                                  int writeMultiplier, int writeConstant)
 {
     if (m_bound)
-        m_api.setTimeout(readInterval, readMultiplier, readConstant, writeMultiplier,
-                         writeConstant);
+        m_api.setTimeout(scaledTimeout(readInterval), scaledTimeout(readMultiplier),
+                         scaledTimeout(readConstant), scaledTimeout(writeMultiplier),
+                         scaledTimeout(writeConstant));
 }
 
 void SerialTransport::clearAllBuffer()

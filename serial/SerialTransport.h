@@ -55,6 +55,10 @@ public:
     int readData(char* buffer, int count);
     void setTimeout(int readInterval, int readMultiplier, int readConstant, int writeMultiplier,
                     int writeConstant);
+    // For tests: every time-out set from now on is taken at this percentage
+    // (100 normally), so that a panel that never answers is given up on
+    // sooner; the pauses are scaled the same way by SerialSleep.
+    static void setTimeoutScalePercent(int percent);
     void clearAllBuffer();
     // The COM number of the download cable, or -1.
     int cablePort();

@@ -97,6 +97,7 @@ void TestDownloadEndToEnd::init()
 
 void TestDownloadEndToEnd::cleanup()
 {
+    SerialTransport::setTimeoutScalePercent(100);
     m_worker->stop();
     m_probe.reset();
     m_worker.reset();
@@ -233,35 +234,48 @@ void TestDownloadEndToEnd::faults_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QVector<uint>>("accepted"); // the results the fault may give
-    QTest::newRow("NAK on block 2") << QStringList{"--nak-block", "2"} << QVector<uint>{NoResponse};
+    // A panel that stays silent is given up on after the read time-outs,
+    // taken here at a tenth.
+    QTest::addColumn<int>("timeoutPercent");
+    QTest::newRow("NAK on block 2")
+        << QStringList{"--nak-block", "2"} << QVector<uint>{NoResponse} << 100;
     QTest::newRow("wrong sum on block 2")
-        << QStringList{"--bad-sum-block", "2"} << QVector<uint>{CheckFailed};
+        << QStringList{"--bad-sum-block", "2"} << QVector<uint>{CheckFailed} << 100;
     QTest::newRow("garbage on block 3")
-        << QStringList{"--garbage-block", "3"} << QVector<uint>{CheckFailed};
+        << QStringList{"--garbage-block", "3"} << QVector<uint>{CheckFailed} << 100;
     QTest::newRow("no answer to block 2")
-        << QStringList{"--silent-block", "2"} << QVector<uint>{NoResponse};
+        << QStringList{"--silent-block", "2"} << QVector<uint>{NoResponse} << 10;
     // Whether block 3 is written before or after the line drops decides
     // between "no answer" and "cannot send".
     QTest::newRow("hang-up after 2 blocks")
-        << QStringList{"--hangup-after", "2"} << QVector<uint>{NoResponse, OpenFailed};
-    QTest::newRow("no answer at all") << QStringList{"--silent"} << QVector<uint>{NoResponse};
+        << QStringList{"--hangup-after", "2"} << QVector<uint>{NoResponse, OpenFailed} << 100;
+    QTest::newRow("no answer at all") << QStringList{"--silent"} << QVector<uint>{NoResponse} << 10;
     QTest::newRow("garbage enquiry reply")
-        << QStringList{"--garbage-enquiry"} << QVector<uint>{CheckFailed};
-    QTest::newRow("slow panel") << QStringList{"--delay", "30"} << QVector<uint>{Ok};
+        << QStringList{"--garbage-enquiry"} << QVector<uint>{CheckFailed} << 100;
+    QTest::newRow("slow panel") << QStringList{"--delay", "30"} << QVector<uint>{Ok} << 100;
 }
 
 void TestDownloadEndToEnd::faults()
 {
     QFETCH(QStringList, options);
     QFETCH(QVector<uint>, accepted);
+    QFETCH(int, timeoutPercent);
+    SerialTransport::setTimeoutScalePercent(timeoutPercent);
     QVERIFY(m_emulator->start(options));
     const QByteArray bytes = image(100);
     m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), false);
     m_worker->queueReadType(); // discarded when the download fails
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
     const bool succeeds = accepted.first() == Ok;
-    QTest::qWait(succeeds ? 0 : 300);
-    QTRY_COMPARE(m_probe->replies.size(), succeeds ? 2 : 1);
+    if (!succeeds) {
+        // A command queued after the failure answers; the discarded one never
+        // does, so exactly two replies come.
+        m_worker->queueReadType();
+        QVERIFY(QTest::qWaitFor([this] { return m_probe->replies.size() >= 2; }, kReplyTimeoutMs));
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(m_probe->replies.size(), 2);
+    QCOMPARE(m_probe->replies.at(1).kind, int(CSerialCommandBase::ReadType));
     const uint code = m_probe->replies.at(0).code;
     QVERIFY2(accepted.contains(code), qPrintable(QString::number(code)));
     QCOMPARE(m_probe->logsIn(kBlue), QStringList{succeeds ? QString::fromUtf8("下载完成...")
@@ -298,8 +312,12 @@ void TestDownloadEndToEnd::cancelTransferClosesThePort()
     QVERIFY(QTest::qWaitFor([this] { return m_worker->isTransferring(); }, kReplyTimeoutMs));
     m_worker->cancelTransfer();
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
-    QTest::qWait(100);
-    QCOMPARE(m_probe->replies.size(), 1);
+    // A command queued after the cancel answers next: nothing of the
+    // cancelled job comes in between.
+    m_worker->queueReadType();
+    QVERIFY(QTest::qWaitFor([this] { return m_probe->replies.size() >= 2; }, kReplyTimeoutMs));
+    QCOMPARE(m_probe->replies.size(), 2);
+    QCOMPARE(m_probe->replies.at(1).kind, int(CSerialCommandBase::ReadType));
     // The user's cancel, not the exchange it broke off, is the result.
     QCOMPARE(m_probe->replies.at(0).code, uint(Cancelled));
     QCOMPARE(m_probe->progress.last(), qMakePair(0u, 0u));

@@ -41,8 +41,7 @@ bench: build
 # Every fuzz target for FUZZ_SECONDS (a minute by default) from the seeds of
 # fuzz/corpus; an input that crashes, hangs or leaks is left in
 # $(FUZZ_DIR)/artifacts for fuzz/regressions.
-fuzz:
-	./scripts/install-deps.sh --fuzz
+fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DSEGMO_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target segmo-fuzz
 	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)

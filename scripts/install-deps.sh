@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages that building and testing Segmo needs
-# (with --fuzz, also those of `make fuzz`).
+# Installs the Debian packages that building, testing and fuzzing Segmo need
+# (clang with libFuzzer for `make fuzz`).
 # Only missing packages are installed; the package lists are refreshed first
 # because a new machine may have none.
 set -eu
@@ -11,11 +11,8 @@ qttools5-dev qttools5-dev-tools libqt5svg5-dev
 libcurl4-openssl-dev libssl-dev openssl
 fonts-wqy-microhei xvfb shared-mime-info x11-utils
 desktop-file-utils appstream libxml2-utils groff-base dpkg-dev
-qttranslations5-l10n"
-# `make fuzz` also needs clang with libFuzzer.
-if [ "${1:-}" = "--fuzz" ]; then
-    PACKAGES="$PACKAGES clang libclang-rt-14-dev"
-fi
+qttranslations5-l10n
+clang libclang-rt-14-dev"
 
 missing=""
 for pkg in $PACKAGES; do

@@ -11,10 +11,14 @@ BUILD=$1
 SECONDS_EACH=$2
 failed=""
 for fuzzer in "$BUILD"/fuzz/fuzz-*; do
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     name=${fuzzer##*/fuzz-}
     mkdir -p "$BUILD/corpus/$name" "$BUILD/artifacts/$name"
     echo "== $name: $SECONDS_EACH s"
-    if ! LSAN_OPTIONS="suppressions=$ROOT/fuzz/lsan.supp" "$fuzzer" \
+    # The full unwinder names Qt's frames in leak reports, so that the
+    # suppressions can match them.
+    if ! ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$ROOT/fuzz/lsan.supp" \
+        "$fuzzer" \
         -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$BUILD/artifacts/$name/" \
         "$BUILD/corpus/$name" "$ROOT/fuzz/corpus/$name" "$ROOT/fuzz/regressions/$name" \

@@ -1,3 +1,4 @@
+#include "WorkingFolder.h"
 #include "app/LanguageSetup.h"
 #include "app/PortSelection.h"
 #include "settings/ProcessValues.h"
@@ -45,23 +46,20 @@ private slots:
     void language();
 
 private:
-    QTemporaryDir* m_dir = nullptr;
-    QString m_oldDir;
+    std::unique_ptr<WorkingFolder> m_dir;
 };
 
 void TestSettingsFiles::init()
 {
     // The settings files live in the program directory when it is writable.
-    m_dir = new QTemporaryDir;
-    m_oldDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir = std::make_unique<WorkingFolder>();
+    QVERIFY(m_dir->isValid());
     setProgramDir(m_dir->path());
 }
 
 void TestSettingsFiles::cleanup()
 {
-    QDir::setCurrent(m_oldDir);
-    delete m_dir;
+    m_dir.reset();
 }
 
 void TestSettingsFiles::programDirFromArgument_data()
@@ -176,8 +174,8 @@ void TestSettingsFiles::portAndLanguageSettings()
 // user's configuration folder, and a portable copy keeps its own.
 void TestSettingsFiles::settingsOfAReadOnlyInstall()
 {
-    const QString program = m_dir->filePath(QStringLiteral("program"));
-    const QString config = m_dir->filePath(QStringLiteral("config"));
+    const QString program = m_dir->path(QStringLiteral("program"));
+    const QString config = m_dir->path(QStringLiteral("config"));
     QVERIFY(QDir().mkpath(program));
     TinyFileSystem readOnly(program);
     if (!readOnly.isMounted())

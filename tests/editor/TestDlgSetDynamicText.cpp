@@ -1,7 +1,8 @@
-#include "ui/UserPrompt.h"
+#include "WorkingFolder.h"
 #include "editor/DlgSetDynamicText.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "ui/UserPrompt.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +20,6 @@ class TestDlgSetDynamicText : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void cellPatterns_data();
     void cellPatterns();
     void rowsComeFromTheProject();
@@ -40,15 +40,14 @@ private:
     std::unique_ptr<CLedProject> m_project;
     QWidget m_mainWindow; // the dialog's parent
     int m_modified = 0;
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    std::unique_ptr<WorkingFolder> m_folder; // LedPos.ini goes here
 };
 
 void TestDlgSetDynamicText::initTestCase()
 {
     QVERIFY(CPlcManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll")));
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path()); // LedPos.ini goes here
+    m_folder = std::make_unique<WorkingFolder>();
+    QVERIFY(m_folder->isValid());
 }
 
 void TestDlgSetDynamicText::init()
@@ -62,12 +61,6 @@ void TestDlgSetDynamicText::init()
     m_project->options().setDynTextContents(QStringLiteral("RUN|STOP|"));
     m_project->extraRegisters[0] = CLedRegister::of(QStringLiteral("D"), 140);
     m_modified = 0;
-}
-
-void TestDlgSetDynamicText::cleanup()
-{
-    QDir::setCurrent(m_previousDir);
-    QDir::setCurrent(m_dir.path());
 }
 
 void TestDlgSetDynamicText::cellPatterns_data()

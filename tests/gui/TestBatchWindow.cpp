@@ -1,6 +1,6 @@
 #include "EmulatorProcess.h"
-#include "ui/UserPrompt.h"
 #include "tools/batch-download/BatchWindow.h"
+#include "ui/UserPrompt.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #include "EmulatorProcess.h"
 #include "ProgramDir.h"
 #include "app/MainWindow.h"
-#include "settings/ProcessValues.h"
-#include "ui/UserPrompt.h"
 #include "project/CLedProject.h"
 #include "serial/DlgDownProgress.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
+#include "settings/ProcessValues.h"
+#include "ui/UserPrompt.h"
 
 #include <QAction>
 #include <QProgressBar>

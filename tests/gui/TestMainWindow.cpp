@@ -1,12 +1,12 @@
 #include "ProgramDir.h"
 #include "app/MainWindow.h"
-#include "settings/ProcessValues.h"
-#include "ui/UserPrompt.h"
 #include "app/WebSite.h"
 #include "editor/ParamText.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
 #include "serial/QSerialThread.h"
+#include "settings/ProcessValues.h"
+#include "ui/UserPrompt.h"
 
 #include <QAction>
 #include <QCheckBox>

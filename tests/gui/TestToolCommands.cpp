@@ -4,12 +4,12 @@
 #include "app/DlgPlcError.h"
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
-#include "settings/SettingsFiles.h"
 #include "app/ToolCommands.h"
-#include "ui/UserPrompt.h"
 #include "app/WebSite.h"
 #include "project/CLedProject.h"
 #include "resources/TranslationResources.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,3 +1,4 @@
+#include "FakeSysfs.h"
 #include "PtyPair.h"
 #include "platform/SerialLink.h"
 #include "platform/UsbPortFinder.h"
@@ -8,8 +9,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,8 +55,6 @@ private slots:
     void libraryExportsAndPortFolder();
 
 private:
-    void makeSysfsDevice(const QString& tty, const char* vendor, const char* product);
-
     std::unique_ptr<PtyPair> m_pty;
     std::unique_ptr<QTemporaryDir> m_dir;
     SerialLink m_link;
@@ -120,17 +122,36 @@ void TestSerialLink::closeFromAnotherThreadUnblocksRead_data()
     QTest::newRow("close alone") << false;
 }
 
+namespace {
+
+// Whether a thread of this process sleeps in the kernel (state S in
+// /proc/self/task/<tid>/stat), as one blocked in poll() does.
+bool isAsleep(pid_t tid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int afterName = text.lastIndexOf(')');
+    return afterName > 0 && text.mid(afterName + 2, 1) == "S";
+}
+
+} // namespace
+
 void TestSerialLink::closeFromAnotherThreadUnblocksRead()
 {
     QFETCH(bool, cancelFirst);
     m_link.setTimeouts(timeouts(0, 0, 0)); // no time-out at all
     int result = -1;
+    std::atomic<pid_t> readerTid{0};
     QThread* reader = QThread::create([&] {
         unsigned char buffer[16];
+        readerTid = pid_t(syscall(SYS_gettid));
         result = m_link.read(buffer, 16);
     });
     reader->start();
-    QTest::qWait(100);
+    // The reader is asleep inside the read, not merely about to start it.
+    QVERIFY(QTest::qWaitFor([&] { return readerTid != 0 && isAsleep(readerTid); }, kPromptMs));
     QVERIFY(reader->isRunning());
     if (cancelFirst)
         m_link.cancel();
@@ -310,25 +331,6 @@ void TestSerialLink::libraryExportsOnlyItsFunctions()
     QCOMPARE(names, expected);
 }
 
-void TestSerialLink::makeSysfsDevice(const QString& tty, const char* vendor, const char* product)
-{
-    const QString root = m_dir->path();
-    const QString usb = root + QStringLiteral("/sys/devices/pci0/usb1/1-") + tty;
-    const QString port = usb + QStringLiteral("/1-1:1.0/") + tty;
-    QVERIFY(QDir().mkpath(port));
-    if (vendor) {
-        QFile id(usb + QStringLiteral("/idVendor"));
-        QVERIFY(id.open(QIODevice::WriteOnly));
-        id.write(QByteArray(vendor) + '\n');
-        QFile pid(usb + QStringLiteral("/idProduct"));
-        QVERIFY(pid.open(QIODevice::WriteOnly));
-        pid.write(QByteArray(product) + '\n');
-    }
-    const QString classDir = root + QStringLiteral("/sys/class/tty/") + tty;
-    QVERIFY(QDir().mkpath(classDir));
-    QVERIFY(QFile::link(port, classDir + QStringLiteral("/device")));
-}
-
 void TestSerialLink::usbCable_data()
 {
     QTest::addColumn<int>("vendor");
@@ -344,9 +346,9 @@ void TestSerialLink::usbCable()
     QFETCH(int, vendor);
     QFETCH(int, product);
     QFETCH(int, comNumber);
-    makeSysfsDevice(QStringLiteral("ttyS0"), nullptr, nullptr);
-    makeSysfsDevice(QStringLiteral("ttyUSB1"), "05ac", "6666");
-    makeSysfsDevice(QStringLiteral("ttyACM0"), "0403", "6001");
+    QVERIFY(makeUsbTty(m_dir->path(), QStringLiteral("ttyS0"), nullptr, nullptr));
+    QVERIFY(makeUsbTty(m_dir->path(), QStringLiteral("ttyUSB1"), "05ac", "6666"));
+    QVERIFY(makeUsbTty(m_dir->path(), QStringLiteral("ttyACM0"), "0403", "6001"));
     qputenv("ZTSERIAL_SYSFS_ROOT", m_dir->path().toUtf8());
     qputenv("ZTSERIAL_PORT_DIR", (m_dir->path() + QStringLiteral("/ports")).toUtf8());
     QCOMPARE(UsbPortFinder::comNumberOf(vendor, product), comNumber);

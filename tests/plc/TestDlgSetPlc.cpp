@@ -1,3 +1,4 @@
+#include "Widgets.h"
 #include "plc/CPlcManager.h"
 #include "plc/DlgSetPlc.h"
 #include "project/CLedManager.h"
@@ -45,11 +46,6 @@ private slots:
     void panelModelPreselection();
 
 private:
-    template <typename T> static T* child(QDialog& dialog, const char* name)
-    {
-        return dialog.findChild<T*>(QLatin1String(name));
-    }
-
     QTemporaryDir m_dir;
 };
 

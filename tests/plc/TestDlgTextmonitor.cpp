@@ -1,9 +1,11 @@
-#include "settings/SettingsFiles.h"
-#include "ui/UserPrompt.h"
+#include "Widgets.h"
+#include "WorkingFolder.h"
 #include "plc/CPlcManager.h"
 #include "plc/DlgTextmonitor.h"
 #include "project/CLedProject.h"
 #include "resources/TranslationResources.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,20 +42,16 @@ private slots:
     void everyTextFits();
 
 private:
-    template <typename T> T* child(QDialog& d, const char* name)
-    {
-        return d.findChild<T*>(QLatin1String(name));
-    }
     void ok(QDialog& d) { child<QPushButton>(d, "mBtnOK")->click(); }
 
     std::unique_ptr<CLedProject> m_project;
-    QTemporaryDir m_dir;
+    WorkingFolder m_folder; // LedPos.ini goes here
 };
 
 void TestDlgTextmonitor::initTestCase()
 {
     QVERIFY(CPlcManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll")));
-    QDir::setCurrent(m_dir.path());
+    QVERIFY(m_folder.isValid());
     initTranslationResources();
 }
 

@@ -1,8 +1,10 @@
-#include "settings/SettingsFiles.h"
-#include "ui/UserPrompt.h"
+#include "FakeSysfs.h"
+#include "WorkingFolder.h"
 #include "serial/DlgSetSerialPort.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -35,9 +37,8 @@ private:
     }
     void addPort(int number);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkingFolder> m_dir;
     std::unique_ptr<QSerialThread> m_worker;
-    QString m_previousDir;
 };
 
 void TestDlgSetSerialPort::initTestCase()
@@ -49,12 +50,11 @@ void TestDlgSetSerialPort::init()
 {
     UserPrompt::clear();
     UserPrompt::setUnattended(true);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    QDir().mkpath(m_dir->filePath(QStringLiteral("ports")));
-    qputenv("ZTSERIAL_PORT_DIR", m_dir->filePath(QStringLiteral("ports")).toUtf8());
-    qputenv("ZTSERIAL_SYSFS_ROOT", m_dir->filePath(QStringLiteral("nosysfs")).toUtf8());
+    m_dir = std::make_unique<WorkingFolder>();
+    QVERIFY(m_dir->isValid());
+    QDir().mkpath(m_dir->path(QStringLiteral("ports")));
+    qputenv("ZTSERIAL_PORT_DIR", m_dir->path(QStringLiteral("ports")).toUtf8());
+    qputenv("ZTSERIAL_SYSFS_ROOT", m_dir->path(QStringLiteral("nosysfs")).toUtf8());
     addPort(41);
     addPort(42);
     m_worker = std::make_unique<QSerialThread>(SerialTransport::instance());
@@ -63,7 +63,7 @@ void TestDlgSetSerialPort::init()
 void TestDlgSetSerialPort::cleanup()
 {
     m_worker.reset();
-    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
     qunsetenv("ZTSERIAL_PORT_DIR");
     qunsetenv("ZTSERIAL_SYSFS_ROOT");
 }
@@ -71,9 +71,9 @@ void TestDlgSetSerialPort::cleanup()
 void TestDlgSetSerialPort::addPort(int number)
 {
     // A port-folder entry only has to lead to something that exists.
-    const QString device = m_dir->filePath(QStringLiteral("device%1").arg(number));
+    const QString device = m_dir->path(QStringLiteral("device%1").arg(number));
     QFile(device).open(QIODevice::WriteOnly);
-    QVERIFY(QFile::link(device, m_dir->filePath(QStringLiteral("ports/COM%1").arg(number))));
+    QVERIFY(QFile::link(device, m_dir->path(QStringLiteral("ports/COM%1").arg(number))));
 }
 
 void TestDlgSetSerialPort::selectsTheWorkersPort()
@@ -95,23 +95,10 @@ void TestDlgSetSerialPort::cableWins()
 {
     // A fake sysfs whose download cable is the tty "null": its node /dev/null
     // exists, so a port-folder entry COM34 can lead to it.
-    const QString root = m_dir->filePath(QStringLiteral("sysfs"));
-    const QString usb = root + QStringLiteral("/sys/devices/usb1/1-1");
-    QVERIFY(QDir().mkpath(usb + QStringLiteral("/1-1:1.0/null")));
-    QFile vendor(usb + QStringLiteral("/idVendor"));
-    QVERIFY(vendor.open(QIODevice::WriteOnly));
-    vendor.write("05ac\n");
-    vendor.close();
-    QFile product(usb + QStringLiteral("/idProduct"));
-    QVERIFY(product.open(QIODevice::WriteOnly));
-    product.write("6666\n");
-    product.close();
-    QVERIFY(QDir().mkpath(root + QStringLiteral("/sys/class/tty/null")));
-    QVERIFY(QFile::link(usb + QStringLiteral("/1-1:1.0/null"),
-                        root + QStringLiteral("/sys/class/tty/null/device")));
+    const QString root = m_dir->path(QStringLiteral("sysfs"));
+    QVERIFY(makeUsbTty(root, QStringLiteral("null"), "05ac", "6666"));
     qputenv("ZTSERIAL_SYSFS_ROOT", root.toUtf8());
-    QVERIFY(
-        QFile::link(QStringLiteral("/dev/null"), m_dir->filePath(QStringLiteral("ports/COM34"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), m_dir->path(QStringLiteral("ports/COM34"))));
 
     m_worker->setPortName(QStringLiteral("COM41"));
     DlgSetSerialPort dialog(nullptr, m_worker.get());
@@ -146,7 +133,7 @@ void TestDlgSetSerialPort::closeStoresTheNameOnly()
 void TestDlgSetSerialPort::unusablePortShowsWhy()
 {
     QVERIFY(QFile::link(QStringLiteral("/dev/ttyUSB-unplugged"),
-                        m_dir->filePath(QStringLiteral("ports/COM43"))));
+                        m_dir->path(QStringLiteral("ports/COM43"))));
     m_worker->start();
     DlgSetSerialPort dialog(nullptr, m_worker.get());
     QComboBox* list = ports(dialog);

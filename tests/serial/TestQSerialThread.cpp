@@ -38,7 +38,7 @@ void TestQSerialThread::init()
 
 void TestQSerialThread::everyCommandAnsweredWhenPortFails()
 {
-    FakeSerialApi::state().openSucceeds = false;
+    FakeSerialApi::locked([](FakeSerialApi& f) { f.openSucceeds = false; });
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
     worker.queueReadType();
@@ -78,8 +78,10 @@ void TestQSerialThread::failedCommandDiscardsTheQueue()
 
 void TestQSerialThread::cableWinsOverPortName()
 {
-    FakeSerialApi::state().cablePort = 5;
-    FakeSerialApi::state().replies = {QByteArray(1, 0x06)};
+    FakeSerialApi::locked([](FakeSerialApi& f) {
+        f.cablePort = 5;
+        f.replies = {QByteArray(1, 0x06)};
+    });
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
     worker.setPortName(QStringLiteral("COM3"));
@@ -96,7 +98,7 @@ void TestQSerialThread::cableWinsOverPortName()
 
 void TestQSerialThread::portNameWithoutDigitsOpensPortZero()
 {
-    FakeSerialApi::state().openSucceeds = false;
+    FakeSerialApi::locked([](FakeSerialApi& f) { f.openSucceeds = false; });
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
     worker.setPortName(QStringLiteral("SERIAL"));
@@ -109,7 +111,7 @@ void TestQSerialThread::portNameWithoutDigitsOpensPortZero()
 
 void TestQSerialThread::cancelFlagClearedByNextDownload()
 {
-    FakeSerialApi::state().openSucceeds = false;
+    FakeSerialApi::locked([](FakeSerialApi& f) { f.openSucceeds = false; });
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
     worker.cancelTransfer();

@@ -1,7 +1,7 @@
 #include "SimulatorFixture.h"
-#include "ui/UserPrompt.h"
 #include "tools/segmo-simulator/LedRowsView.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
+#include "ui/UserPrompt.h"
 
 #include <QLineEdit>
 #include <QProcess>

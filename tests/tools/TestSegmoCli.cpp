@@ -117,7 +117,7 @@ QJsonObject TestSegmoCli::info(const QString& project)
 {
     const Run result = run({QStringLiteral("info"), project});
     if (result.exitCode != 0)
-        qWarning("info failed: %s", qPrintable(result.err));
+        QTest::qFail(qPrintable(QStringLiteral("info failed: ") + result.err), __FILE__, __LINE__);
     return QJsonDocument::fromJson(result.out).object();
 }
 

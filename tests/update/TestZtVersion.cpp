@@ -207,8 +207,10 @@ void TestZtVersion::dpi()
     QFETCH(int, dpi);
     QFETCH(int, percent);
     QCOMPARE(VersionTexts::dpiPercent(dpi), percent);
-    const int screen = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
-    QCOMPARE(m_lib.getDpi(), VersionTexts::dpiPercent(screen));
+    // The library reads the screen's logical dots per inch: as a percentage
+    // of 96, rounded.
+    const qreal screen = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    QCOMPARE(m_lib.getDpi(), qRound(screen * 100 / 96));
 }
 
 void TestZtVersion::preferenceFile()
@@ -284,7 +286,8 @@ void TestZtVersion::startCheck(int showAlways, int chinese)
         if (QTest::qWaitFor([&] { return m_server.countRequests(kDescriptor) > before; }, 500))
             return;
     }
-    qWarning("no check of our own started");
+    // A step that needs a check of its own cannot go on without one.
+    QFAIL("no check of our own started");
 }
 
 SeenDialog TestZtVersion::watchUpdateDialog(bool close, int showAlways, int chinese)
@@ -306,7 +309,7 @@ SeenDialog TestZtVersion::watchUpdateDialog(bool close, int showAlways, int chin
     });
     startCheck(showAlways, chinese);
     if (!QTest::qWaitFor([seen] { return seen->shown > 0; }, 20000))
-        qWarning("the update dialog did not show");
+        QTest::qFail("the update dialog did not show", __FILE__, __LINE__);
     return *seen;
 }
 

@@ -30,6 +30,15 @@ struct FakeSerialApi
         return fake;
     }
 
+    // Runs fn on the state under its lock: the worker thread calls the
+    // library while a test sets up its next answers.
+    template <typename Fn> static auto locked(Fn fn)
+    {
+        FakeSerialApi& f = state();
+        QMutexLocker guard(&f.lock);
+        return fn(f);
+    }
+
     static void reset()
     {
         FakeSerialApi& f = state();
@@ -56,9 +65,9 @@ struct FakeSerialApi
             f.open = f.openSucceeds;
             return f.open ? 1 : 0;
         };
-        a.checkPort = [] { return state().open ? 1 : 0; };
+        a.checkPort = [] { return locked([](FakeSerialApi& f) { return f.open ? 1 : 0; }); };
         a.cancelIo = [] {};
-        a.closePort = [] { state().open = false; };
+        a.closePort = [] { locked([](FakeSerialApi& f) { f.open = false; }); };
         a.writeData = [](const unsigned char* data, int count) {
             FakeSerialApi& f = state();
             QMutexLocker guard(&f.lock);
@@ -80,11 +89,13 @@ struct FakeSerialApi
             f.timeouts.append({a1, a2, a3, a4, a5});
         };
         a.setDefaultTimeout = [] {};
-        a.clearAllBuffer = [] { ++state().clears; };
+        a.clearAllBuffer = [] { locked([](FakeSerialApi& f) { ++f.clears; }); };
         a.clearReadBuffer = [] {};
         a.clearWriteBuffer = [] {};
-        a.getUsbPort = [](int, int) { return state().cablePort; };
-        a.checkWinXP = [] { return state().windowsXp ? 1 : 0; };
+        a.getUsbPort = [](int, int) {
+            return locked([](FakeSerialApi& f) { return f.cablePort; });
+        };
+        a.checkWinXP = [] { return locked([](FakeSerialApi& f) { return f.windowsXp ? 1 : 0; }); };
         return a;
     }
 };

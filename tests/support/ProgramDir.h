@@ -1,0 +1,29 @@
+#pragma once
+
+#include "WorkingFolder.h"
+#include "settings/ProcessValues.h"
+
+#include <QFile>
+
+// A program directory of its own for each test, made the current directory:
+// the data files beside the program, the settings files the window writes,
+// and a stand-in for ZtVersion.dll that answers the update check at once.
+class ProgramDir
+{
+public:
+    ProgramDir()
+    {
+        for (const char* file : {"Model.ini", "ZtFactory.dll", "ZtSerial.dll"})
+            QFile::copy(QStringLiteral(SEGMO_PROGRAM_DIR "/") + QLatin1String(file),
+                        m_folder.path(QLatin1String(file)));
+        QFile::copy(QStringLiteral(SEGMO_FAKE_ZT_DIR "/ZtVersion.dll"),
+                    m_folder.path(QStringLiteral("ZtVersion.dll")));
+        setProgramDir(m_folder.path());
+    }
+
+    QString path() const { return m_folder.path(); }
+    QString path(const QString& name) const { return m_folder.path(name); }
+
+private:
+    WorkingFolder m_folder;
+};

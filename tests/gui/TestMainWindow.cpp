@@ -49,8 +49,8 @@ private slots:
     void recentMenu();
     void cancelInSavePromptKeepsEverything();
     void drops();
-    void lampQuestion_data();
-    void lampQuestion();
+    void takeOverQuestion_data();
+    void takeOverQuestion();
     void totalDigitsClampDecimals();
     void pageSwitchShowsStoredDecimals();
     void exitGoesThroughTheSavePrompt_data();
@@ -70,7 +70,6 @@ private slots:
     void sessionComesBack();
     void statusBarWithoutProject();
     void deletedRecentFileIsHidden();
-    void keyQuestionRefused();
     void geometryOffScreenIsCentred();
     void portListReadAtStartIsTakenWhenShown();
     void undoAndRedo_data();
@@ -277,36 +276,62 @@ void TestMainWindow::drops()
     QVERIFY(!m_window->currentProject()->isModified);
 }
 
-void TestMainWindow::lampQuestion_data()
+void TestMainWindow::takeOverQuestion_data()
 {
+    QTest::addColumn<QString>("list");    // the page's T lamp, F lamp or key list
+    QTest::addColumn<QString>("flicker"); // its flicker box; empty for keys
     QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes moves the lamp") << true;
-    QTest::newRow("No leaves it") << false;
+    QTest::addColumn<QString>("question");
+    const QString tLamp = QString::fromUtf8("当前序号 T3 已经被 2:02 使用,是否继续操作？");
+    const QString fLamp = QString::fromUtf8("当前序号 K3 已经被 2:02 使用,是否继续操作？");
+    const QString key = QString::fromUtf8("当前序号 按键3 已经被 02 使用,是否继续操作？");
+    QTest::newRow("Yes moves the T lamp") << "m_TLight"
+                                          << "m_TFlicker" << true << tLamp;
+    QTest::newRow("No leaves the T lamp") << "m_TLight"
+                                          << "m_TFlicker" << false << tLamp;
+    QTest::newRow("Yes moves the F lamp") << "m_KLight"
+                                          << "m_KFlicker" << true << fLamp;
+    QTest::newRow("No leaves the F lamp") << "m_KLight"
+                                          << "m_KFlicker" << false << fLamp;
+    QTest::newRow("Yes moves the key") << "m_KeyTouch"
+                                       << "" << true << key;
+    QTest::newRow("No leaves the key") << "m_KeyTouch"
+                                       << "" << false << key;
 }
 
-void TestMainWindow::lampQuestion()
+// Taking a number another page holds asks first; No changes nothing.
+void TestMainWindow::takeOverQuestion()
 {
+    QFETCH(QString, list);
+    QFETCH(QString, flicker);
     QFETCH(bool, yes);
+    QFETCH(QString, question);
     newProject();
     action("action_frame_add")->trigger();
     action("action_frame_add")->trigger();
+    CLedProject* project = m_window->currentProject();
+    auto holder = [&] {
+        return list == QLatin1String("m_TLight")   ? project->pageOfTLamp(3)
+               : list == QLatin1String("m_KLight") ? project->pageOfFLamp(3)
+                                                   : project->pageOfFKey(3);
+    };
+    auto* numbers = m_window->findChild<QComboBox*>(list);
     selectRow(2);
-    widget<QComboBox>("m_TLight")->setCurrentIndex(3);
-    QCOMPARE(m_window->currentProject()->pageOfTLamp(3), 2);
+    numbers->setCurrentIndex(3);
+    QCOMPARE(holder(), 2);
 
     UserPrompt::queueFileName(m_dir->path(QStringLiteral("lamps.kavio")));
     action("action_file_save")->trigger();
     selectRow(1);
     UserPrompt::queueAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
-    widget<QComboBox>("m_TLight")->setCurrentIndex(3);
-    QCOMPARE(UserPrompt::messages().last(),
-             QString::fromUtf8("当前序号 T3 已经被 2:02 使用,是否继续操作？"));
-    QCOMPARE(m_window->currentProject()->pageOfTLamp(3), yes ? 1 : 2);
-    QCOMPARE(widget<QComboBox>("m_TLight")->currentIndex(), yes ? 3 : 0);
-    QCOMPARE(m_window->currentProject()->isModified, yes);
+    numbers->setCurrentIndex(3);
+    QCOMPARE(UserPrompt::messages().last(), question);
+    QCOMPARE(holder(), yes ? 1 : 2);
+    QCOMPARE(numbers->currentIndex(), yes ? 3 : 0);
+    QCOMPARE(project->isModified, yes);
     // A fresh lamp flickers: its flicker entry starts at -1.
-    if (yes)
-        QVERIFY(widget<QCheckBox>("m_TFlicker")->isChecked());
+    if (yes && !flicker.isEmpty())
+        QVERIFY(m_window->findChild<QCheckBox*>(flicker)->isChecked());
 }
 
 void TestMainWindow::totalDigitsClampDecimals()
@@ -620,21 +645,6 @@ void TestMainWindow::deletedRecentFileIsHidden()
             shown.append(a->text());
     }
     QCOMPARE(shown, QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(kept)});
-}
-
-void TestMainWindow::keyQuestionRefused()
-{
-    newProject();
-    action("action_frame_add")->trigger();
-    selectRow(0);
-    widget<QComboBox>("m_KeyTouch")->setCurrentIndex(7);
-    selectRow(1);
-    UserPrompt::queueAnswer(QMessageBox::No);
-    widget<QComboBox>("m_KeyTouch")->setCurrentIndex(7);
-    QCOMPARE(UserPrompt::messages().last(),
-             QString::fromUtf8("当前序号 按键7 已经被 00 使用,是否继续操作？"));
-    QCOMPARE(m_window->currentProject()->pageOfFKey(7), 0);
-    QCOMPARE(widget<QComboBox>("m_KeyTouch")->currentIndex(), 0);
 }
 
 void TestMainWindow::geometryOffScreenIsCentred()

@@ -22,8 +22,8 @@ private slots:
     void selectsTheWorkersPort();
     void unlistedPortSelectsTheFirst();
     void cableWins();
-    void okAppliesTheChoice();
-    void closeStoresTheNameOnly();
+    void buttons_data();
+    void buttons();
     void unusablePortShowsWhy();
 
 private:
@@ -106,25 +106,27 @@ void TestDlgSetSerialPort::cableWins()
     QCOMPARE(ports(dialog)->currentText(), QStringLiteral("COM34"));
 }
 
-void TestDlgSetSerialPort::okAppliesTheChoice()
+void TestDlgSetSerialPort::buttons_data()
 {
-    m_worker->setPortName(QStringLiteral("COM41"));
-    DlgSetSerialPort dialog(nullptr, m_worker.get());
-    ports(dialog)->setCurrentText(QStringLiteral("COM42"));
-    click(dialog, "mBtnOk");
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(m_worker->portName(), QStringLiteral("COM42"));
-    QCOMPARE(portSetting(), QStringLiteral("COM42"));
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("workerPort");
+    // Both store the chosen name; only OK hands it to the worker.
+    QTest::newRow("OK applies the choice") << "mBtnOk" << int(QDialog::Accepted) << "COM42";
+    QTest::newRow("Close stores the name only") << "mBtnClose" << int(QDialog::Rejected) << "COM41";
 }
 
-void TestDlgSetSerialPort::closeStoresTheNameOnly()
+void TestDlgSetSerialPort::buttons()
 {
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    QFETCH(QString, workerPort);
     m_worker->setPortName(QStringLiteral("COM41"));
     DlgSetSerialPort dialog(nullptr, m_worker.get());
     ports(dialog)->setCurrentText(QStringLiteral("COM42"));
-    click(dialog, "mBtnClose");
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(m_worker->portName(), QStringLiteral("COM41"));
+    click(dialog, qPrintable(button));
+    QCOMPARE(dialog.result(), result);
+    QCOMPARE(m_worker->portName(), workerPort);
     QCOMPARE(portSetting(), QStringLiteral("COM42"));
 }
 

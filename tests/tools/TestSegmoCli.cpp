@@ -21,6 +21,20 @@ namespace {
 const QString kCli = QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-cli");
 const QString kExamples = QStringLiteral(SEGMO_SOURCE_DIR "/examples");
 
+// The JSON of a project's 21 panel option texts: those of a new project,
+// with the given ones changed.
+QByteArray panelOptionsJson(std::initializer_list<std::pair<int, QByteArray>> changes)
+{
+    QList<QByteArray> texts{"0", "",  "4", "1", "1", "0", "", "", "1", "1", "0",
+                            "1", "1", "5", "-", "",  "",  "", "", "",  ""};
+    for (const auto& [index, text] : changes)
+        texts[index] = text;
+    QByteArray json = "\"panelOptions\": [";
+    for (int i = 0; i < texts.size(); ++i)
+        json += (i ? ", \"" : "\"") + texts.at(i) + '"';
+    return json + ']';
+}
+
 struct Run
 {
     int exitCode = -1;
@@ -557,9 +571,8 @@ void TestSegmoCli::compileRefuses_data()
                                   << "load result 1";
     QTest::newRow("not a project")
         << QByteArray("garbage") << QStringList{"input.kavio"} << 2 << "load result 2";
-    const QByteArray tooLarge = R"({"pages": [{}, {}],
-        "panelOptions": ["0", "", "4", "1", "1", "0", "", "", "1", "1", "1", "1", "1", "5", ")" +
-                                QByteArray(3800, 'B') + R"("]})";
+    const QByteArray tooLarge =
+        "{\"pages\": [{}, {}], " + panelOptionsJson({{10, "1"}, {14, QByteArray(3800, 'B')}}) + "}";
     QTest::newRow("too large") << tooLarge << QStringList{"input.kavio"} << 3
                                << "maximum capacity: 4000 bytes";
 }
@@ -631,8 +644,7 @@ void TestSegmoCli::importRefuses_data()
         << "{\"extraRegisters\": [" + QByteArray("{},").repeated(32) + "{}]}"
         << "\"extraRegisters\" holds 33";
     QTest::newRow("option text names missing pages")
-        << QByteArray(R"({"panelOptions": ["0", "", "4", "1", "1", "0", "", "", "1", "1", "0",
-                          "1", "1", "5", "-", "", "", "-1|57|57|-5|", "", "", ""]})")
+        << "{" + panelOptionsJson({{17, "-1|57|57|-5|"}}) + "}"
         << "\"panelOptions\"[17] (fKeyPage)[1] = 57";
     QTest::newRow("port beyond any number")
         << QByteArray(R"({"portName": "COM4294967295"})") << "\"portName\"";

@@ -63,8 +63,8 @@ private slots:
     void statusOfDescriptors_data();
     void statusOfDescriptors();
     void noSecondCheckWhileOneRuns();
-    void dialogShowsVersionsAndNotes();
-    void englishTexts();
+    void dialogTexts_data();
+    void dialogTexts();
     void showAlwaysWithoutAutoCheck();
     void cancelDuringInstallerDownload();
     void networkFailureKeepsTheHost();
@@ -313,36 +313,53 @@ SeenDialog TestZtVersion::watchUpdateDialog(bool close, int showAlways, int chin
     return *seen;
 }
 
-void TestZtVersion::dialogShowsVersionsAndNotes()
+void TestZtVersion::dialogTexts_data()
 {
+    QTest::addColumn<int>("chinese");
+    QTest::addColumn<QString>("notesPath");
+    QTest::addColumn<QByteArray>("notesBody");
+    QTest::addColumn<QStringList>("notes"); // the list, with its closing blank row
+    QTest::addColumn<QStringList>("texts"); // "object name=text" of labels and buttons
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Chinese") << 1 << kNotesPath
+                             << QByteArray("Faster downloads\nNew panel models\n")
+                             << QStringList{"Faster downloads", "New panel models", " "}
+                             << QStringList{"id3001=3.0.178", "id3002=3.0.179",
+                                            QString::fromUtf8("id3009=当前版本:")}
+                             << QStringLiteral("Segmo update");
+    QTest::newRow("English") << 0 << QStringLiteral("/pkg/notes_en.txt")
+                             << QByteArray("Faster downloads\n")
+                             << QStringList{"Faster downloads", " "}
+                             << QStringList{"id3009=Current:", "id3010=New:", "id3012=Message:",
+                                            "id3005=Cancle"}
+                             << QStringLiteral("Software Update");
+}
+
+// The update dialog in either language: the notes of that language, the
+// last row selected, the versions and the captions.
+void TestZtVersion::dialogTexts()
+{
+    QFETCH(int, chinese);
+    QFETCH(QString, notesPath);
+    QFETCH(QByteArray, notesBody);
+    QFETCH(QStringList, notes);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, title);
     m_lib.updateAuto(1);
     m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
-    m_server.setBody(kNotesPath, "Faster downloads\nNew panel models\n");
-    const SeenDialog seen = watchUpdateDialog(true, 0, 1);
+    m_server.setBody(notesPath, notesBody);
+    const SeenDialog seen = watchUpdateDialog(true, 0, chinese);
     QCOMPARE(seen.shown, 1);
-    QCOMPARE(seen.title, QStringLiteral("Segmo update"));
-    QCOMPARE(seen.notes, (QStringList{"Faster downloads", "New panel models", " "}));
-    QCOMPARE(seen.selectedRow, 2);
-    QCOMPARE(seen.texts.value("id3001"), QStringLiteral("3.0.178"));
-    QCOMPARE(seen.texts.value("id3002"), QStringLiteral("3.0.179"));
-    QCOMPARE(seen.texts.value("id3009"), QString::fromUtf8("当前版本:"));
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.notes, notes);
+    QCOMPARE(seen.selectedRow, notes.size() - 1);
+    for (const QString& text : texts)
+        QCOMPARE(seen.texts.value(text.section(QLatin1Char('='), 0, 0)),
+                 text.section(QLatin1Char('='), 1));
+    QCOMPARE(m_server.countRequests(notesPath), 1);
     settle();
     m_server.clearRoutes(); // the next poll must not find a newer version
     waitForStatus(1);
-}
-
-void TestZtVersion::englishTexts()
-{
-    m_lib.updateAuto(1);
-    m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
-    m_server.setBody(QStringLiteral("/pkg/notes_en.txt"), "Faster downloads\n");
-    const SeenDialog seen = watchUpdateDialog(true, 0, 0);
-    QCOMPARE(seen.texts.value("id3009"), QStringLiteral("Current:"));
-    QCOMPARE(seen.texts.value("id3010"), QStringLiteral("New:"));
-    QCOMPARE(seen.texts.value("id3012"), QStringLiteral("Message:"));
-    QCOMPARE(seen.texts.value("id3005"), QStringLiteral("Cancle"));
-    QCOMPARE(seen.notes, (QStringList{"Faster downloads", " "}));
-    QCOMPARE(m_server.countRequests(QStringLiteral("/pkg/notes_en.txt")), 1);
 }
 
 void TestZtVersion::showAlwaysWithoutAutoCheck()

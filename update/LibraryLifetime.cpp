@@ -136,6 +136,8 @@ void startWorker(std::function<void()> fn)
         delete start;
         return;
     }
+    // Named, so that a thread list (top -H, a test) tells the library's work apart.
+    pthread_setname_np(handle, kWorkerThreadName);
     w.threads.push_back({handle, done});
 }
 

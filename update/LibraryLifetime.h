@@ -13,6 +13,9 @@ namespace LibraryLifetime {
 // True once the host is exiting: every transfer and loop ends at once.
 bool stopping();
 
+// The name of the threads startWorker starts (a check's worker).
+inline constexpr const char* kWorkerThreadName = "ztversion-work";
+
 // Runs fn on a new detached thread that the exit waits for. Registers the
 // exit handler first, after touching what the thread will use, so that the
 // handler runs before the statics it needs are destroyed.

@@ -1,3 +1,4 @@
+#include "LibraryWorkers.h"
 #include "TestHttpServer.h"
 #include "ZtVersionLibrary.h"
 #include "update/VersionTexts.h"
@@ -82,14 +83,21 @@ private:
     SeenDialog watchUpdateDialog(bool close, int showAlways, int chinese);
     // Polls the status with the preference off, so that no poll opens a dialog.
     void waitForStatus(int status);
-    // Lets a check that a poll started end before the next step.
-    static void settle() { QTest::qWait(300); }
+    // Waits until a check that a poll started has ended: no thread of the
+    // library's check workers is left in this process.
+    static void settle();
 
     TestHttpServer m_server;
     ZtVersionLibrary m_lib;
     QTemporaryDir m_home;
     QString m_base;
 };
+
+void TestZtVersion::settle()
+{
+    QVERIFY2(QTest::qWaitFor([] { return !updateLibraryWorkerRuns(); }, 20000),
+             "a check of the library is still running");
+}
 
 void TestZtVersion::initTestCase()
 {
@@ -273,7 +281,7 @@ void TestZtVersion::noSecondCheckWhileOneRuns()
     // A manual check meanwhile hears that the previous one has not finished.
     QCOMPARE(m_lib.updateInit(0, 1), 4);
     QCOMPARE(m_lib.updateInit(0, 1), 4);
-    QTest::qWait(200); // the first check still waits for its descriptor
+    settle(); // the first check ends: no second one asked meanwhile
     QCOMPARE(m_server.countRequests(kDescriptor), 1);
     waitForStatus(2);
 }

@@ -1,3 +1,4 @@
+#include "LibraryWorkers.h"
 // A host program for the installer download tests: loads ZtVersion.dll,
 // starts a check, presses Start in the update dialog and reports what
 // happens on stdout. With "--exit-after US" it starts a check and returns
@@ -6,6 +7,7 @@
 #include "ZtVersionLibrary.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -111,8 +113,10 @@ int main(int argc, char* argv[])
     });
     const int code = app.exec();
     say(QStringLiteral("HOST ENDED %1").arg(code));
-    // The library's threads end on their own right after the event loop; give
-    // them that moment, so that the leak checker sees them finished.
-    QThread::msleep(500);
+    // The library's threads end on their own right after the event loop;
+    // the leak checker must see them finished.
+    QDeadlineTimer deadline(5000);
+    while (updateLibraryWorkerRuns() && !deadline.hasExpired())
+        QThread::msleep(10);
     return code;
 }

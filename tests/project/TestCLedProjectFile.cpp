@@ -138,16 +138,13 @@ void TestCLedProjectFile::savedBytesStableAfterReload()
     const QString file = path(QStringLiteral("stable.kavio"));
     QVERIFY(rich.save(file));
     const QByteArray first = readAll(file);
+    QVERIFY(first.size() > 1000);
 
+    // Loaded and saved again, unchanged: the same bytes.
     CLedProject loaded;
     QCOMPARE(loaded.load(file), 0);
-    loaded.filePath = file;
-    rich.filePath = file;
-    QVERIFY(rich.save(file));
-    const QByteArray resaved = readAll(file);
     QVERIFY(loaded.save(file));
-    QCOMPARE(readAll(file), resaved);
-    QVERIFY(!first.isEmpty());
+    QCOMPARE(readAll(file).toHex(), first.toHex());
 }
 
 void TestCLedProjectFile::noPagesRoundTrip()

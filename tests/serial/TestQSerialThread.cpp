@@ -45,8 +45,10 @@ void TestQSerialThread::everyCommandAnsweredWhenPortFails()
     worker.queueReadType();
     worker.start();
     QTRY_COMPARE(probe.replies.size(), 2);
-    QTest::qWait(50);
-    QCOMPARE(probe.replies.size(), 2);
+    // A command queued now answers third: nothing else came in between.
+    worker.queueReadType();
+    QVERIFY(QTest::qWaitFor([&probe] { return probe.replies.size() >= 3; }, 5000));
+    QCOMPARE(probe.replies.size(), 3);
     QCOMPARE(probe.replies.at(0).code, uint(OpenFailed));
     QCOMPARE(probe.replies.at(1).code, uint(OpenFailed));
     QVERIFY(FakeSerialApi::state().written.isEmpty());

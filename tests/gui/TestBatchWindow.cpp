@@ -107,6 +107,7 @@ void TestBatchWindow::downloadsToEveryTickedPort()
 void TestBatchWindow::repeatsOnTheNextPanelUntilCancelled()
 {
     m_window->selectPorts({"COM21"});
+    m_window->setRepeatPause(100);
     m_window->findChild<QCheckBox*>(QStringLiteral("repeat"))->setChecked(true);
     m_window->start();
     QTRY_COMPARE_WITH_TIMEOUT(cell("COM21", BatchWindow::Done), QStringLiteral("2"), 60000);

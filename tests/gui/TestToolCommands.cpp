@@ -209,8 +209,12 @@ void TestToolCommands::manualCheckWithoutTheLibraryKeepsTheSession()
     QVERIFY(QFile::remove(m_dir->path(QStringLiteral("ZtVersion.dll"))));
     // An application exit would end this loop with its code instead of 0.
     QEventLoop loop;
-    QTimer::singleShot(0, this, [this] { action("action_about_update")->trigger(); });
-    QTimer::singleShot(200, &loop, [&loop] { loop.exit(0); });
+    QTimer::singleShot(0, this, [this, &loop] {
+        action("action_about_update")->trigger();
+        // Queued behind an exit the command would have asked for.
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.exit(0); }, Qt::QueuedConnection);
+    });
     QCOMPARE(loop.exec(), 0);
     QCOMPARE(UserPrompt::messages(),
              QStringList{QStringLiteral("[10001] 文件丢失，请去Morvane官网重新下载安装软件！")});

@@ -1,9 +1,9 @@
 #include "tools/batch-download/BatchWindow.h"
 
-#include "ui/UserPrompt.h"
 #include "platform/UsbPortFinder.h"
 #include "serial/CableStatus.h"
 #include "serial/SystemPorts.h"
+#include "ui/UserPrompt.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -16,11 +16,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-// Time for the operator to put the next panel on the cable.
-constexpr int kRepeatPauseMs = 2000;
-} // namespace
 
 BatchWindow::BatchWindow(const QString& image, const QString& cliPath) : m_cliPath(cliPath)
 {
@@ -210,7 +205,7 @@ void BatchWindow::showResult(const QString& port, int code, const QString& messa
     }
     if (m_repeat->isChecked() && !m_cancelled) {
         // The batch object may be replaced meanwhile by a new Start: it is asked then.
-        QTimer::singleShot(kRepeatPauseMs, this, [this, port] {
+        QTimer::singleShot(m_repeatPauseMs, this, [this, port] {
             if (m_batch && !m_cancelled && m_repeat->isChecked())
                 m_batch->start(port);
             updateButtons();

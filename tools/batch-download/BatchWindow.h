@@ -39,6 +39,9 @@ public:
     void selectPorts(const QStringList& ports);
     bool isRunning() const;
     QString summary() const;
+    // The time given to put the next panel on the cable before a port starts
+    // again (two seconds; tests take less).
+    void setRepeatPause(int ms) { m_repeatPauseMs = ms; }
 
 private:
     QWidget* buildImageRow();
@@ -59,6 +62,7 @@ private:
     QCheckBox* m_repeat = nullptr;
     QLabel* m_summary = nullptr;
     std::unique_ptr<BatchDownload> m_batch;
+    int m_repeatPauseMs = 2000;
     bool m_cancelled = false;
     int m_succeeded = 0;
     int m_failed = 0;

@@ -1,8 +1,8 @@
 // segmo-batch: the batch download tool. Installed beside Segmo also as
 // QD_UDisk_PLC_V3.exe, which the toolbox starts with -build: the image is
 // then the ledprj.hex that Segmo has just written.
-#include "settings/ProcessValues.h"
 #include "app/ToolCommands.h"
+#include "settings/ProcessValues.h"
 #include "tools/batch-download/BatchWindow.h"
 
 #include <QApplication>

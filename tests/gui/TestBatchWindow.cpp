@@ -47,6 +47,7 @@ void TestBatchWindow::initTestCase()
     const QString ports = m_dir.filePath(QStringLiteral("ports"));
     qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
     qputenv("ZTSERIAL_SYSFS_ROOT", m_dir.filePath(QStringLiteral("no-sysfs")).toUtf8());
+    qputenv("SEGMO_PAUSE_PERCENT", "5"); // for the segmo-cli of each port
     m_image = m_dir.filePath(QStringLiteral("ledprj.hex"));
     QCOMPARE(QProcess::execute(QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-cli"),
                                {QStringLiteral("compile"),
@@ -67,6 +68,7 @@ void TestBatchWindow::cleanupTestCase()
     m_panels.clear();
     qunsetenv("ZTSERIAL_PORT_DIR");
     qunsetenv("ZTSERIAL_SYSFS_ROOT");
+    qunsetenv("SEGMO_PAUSE_PERCENT");
 }
 
 void TestBatchWindow::init()

@@ -748,7 +748,11 @@ void TestSegmoCli::downloadToSeveralPanelsAtOnce()
 {
     const QString ports = path(QStringLiteral("ports"));
     qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
-    auto restore = qScopeGuard([] { qunsetenv("ZTSERIAL_PORT_DIR"); });
+    qputenv("SEGMO_PAUSE_PERCENT", "5");
+    auto restore = qScopeGuard([] {
+        qunsetenv("ZTSERIAL_PORT_DIR");
+        qunsetenv("SEGMO_PAUSE_PERCENT");
+    });
     QCOMPARE(run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio"),
                   QStringLiteral("-o"), QStringLiteral("demo.hex")})
                  .exitCode,
@@ -760,7 +764,7 @@ void TestSegmoCli::downloadToSeveralPanelsAtOnce()
             ports, path(QStringLiteral("panel%1").arg(com)), com));
         // The first panel is slow, so that it ends last; the third hangs up
         // after the first block.
-        const QStringList faults = com == 11   ? QStringList{"--delay", "100"}
+        const QStringList faults = com == 11   ? QStringList{"--delay", "40"}
                                    : com == 13 ? QStringList{"--hangup-after", "1"}
                                                : QStringList{};
         QVERIFY(panels.back()->start(faults));

@@ -1,4 +1,3 @@
-#include "settings/ProcessValues.h"
 #include "platform/UsbPortFinder.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedManager.h"
@@ -8,7 +7,9 @@
 #include "serial/BatchDownload.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialResult.h"
+#include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
+#include "settings/ProcessValues.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 #include "tools/segmo-cli/InterruptWatcher.h"
@@ -245,6 +246,11 @@ int runDownloadCommand(const QStringList& arguments)
     DownloadRequest request;
     if (const int exit = parseRequest(arguments, request); exit != Cli::kContinue)
         return exit;
+    // For tests: the job's pauses (restarts, re-opens, retries) at this
+    // percentage, 1 to 100; a panel's own answers are not hurried.
+    if (const int percent = qEnvironmentVariableIntValue("SEGMO_PAUSE_PERCENT");
+        percent >= 1 && percent <= 100)
+        SerialSleep::setScalePercent(percent);
     QByteArray image;
     QString modelName;
     if (const int exit = loadImage(request.projectPath, image, modelName); exit != Cli::kContinue)

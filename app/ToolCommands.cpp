@@ -4,14 +4,14 @@
 #include "app/DlgIOCheck.h"
 #include "app/DlgPlcError.h"
 #include "app/LanguageSetup.h"
-#include "settings/ProcessValues.h"
-#include "settings/SettingsFiles.h"
 #include "app/UpdateCommand.h"
-#include "ui/UserPrompt.h"
 #include "app/WebSite.h"
 #include "project/OutputFile.h"
 #include "serial/CableStatus.h"
 #include "serial/SerialTransport.h"
+#include "settings/ProcessValues.h"
+#include "settings/SettingsFiles.h"
+#include "ui/UserPrompt.h"
 
 #include <QAction>
 #include <QDir>
@@ -168,8 +168,8 @@ void ToolCommands::installUsbDriver()
 void ToolCommands::showCableStatus(const CableStatus& status)
 {
     const QString usb = QStringLiteral("%1:%2")
-                            .arg(CableStatus::kVendorId, 4, 16, QLatin1Char('0'))
-                            .arg(CableStatus::kProductId, 4, 16, QLatin1Char('0'))
+                            .arg(SerialTransport::kCableVendorId, 4, 16, QLatin1Char('0'))
+                            .arg(SerialTransport::kCableProductId, 4, 16, QLatin1Char('0'))
                             .toUpper();
     QStringList lines{tr("Linux 内核自带该下载线的驱动，无需安装。")};
     if (!status.pluggedIn) {

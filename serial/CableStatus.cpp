@@ -1,5 +1,8 @@
 #include "serial/CableStatus.h"
 
+#include "platform/UsbPortFinder.h"
+#include "serial/SerialTransport.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,6 +20,15 @@ CableStatus CableStatus::check(int cableComNumber)
         }
     }
     return status;
+}
+
+QStringList CableStatus::pluggedInPorts()
+{
+    QStringList ports;
+    for (int number : UsbPortFinder::comNumbersOf(SerialTransport::kCableVendorId,
+                                                  SerialTransport::kCableProductId))
+        ports << QStringLiteral("COM%1").arg(number);
+    return ports;
 }
 
 QStringList CableStatus::ruleFolders()

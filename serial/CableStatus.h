@@ -4,13 +4,12 @@
 
 #include <QStringList>
 
-// The download cable (USB 05AC:6666) as this machine sees it: whether it is
+// The download cable (USB SerialTransport::kCableVendorId:kCableProductId)
+// as this machine sees it: whether it is
 // plugged in and on which COM port, whether that port can be opened now
 // (and why not), and whether the cable's udev rule is installed.
 struct CableStatus
 {
-    static constexpr int kVendorId = 0x05AC;
-    static constexpr int kProductId = 0x6666;
     static constexpr const char* kRuleName = "60-segmo-cable.rules";
 
     bool pluggedIn = false;
@@ -22,4 +21,6 @@ struct CableStatus
     // folders of $SEGMO_UDEV_RULES_PATH (':'-separated) when it is set.
     static CableStatus check(int cableComNumber);
     static QStringList ruleFolders();
+    // The ports ("COM3") of every download cable that is plugged in.
+    static QStringList pluggedInPorts();
 };

@@ -1,6 +1,5 @@
 #include "tools/batch-download/BatchWindow.h"
 
-#include "platform/UsbPortFinder.h"
 #include "serial/CableStatus.h"
 #include "serial/SystemPorts.h"
 #include "ui/UserPrompt.h"
@@ -79,9 +78,7 @@ QWidget* BatchWindow::buildButtons()
 // Every port with a COM number; the download cables' ports are ticked.
 void BatchWindow::fillPorts()
 {
-    QStringList cables;
-    for (int number : UsbPortFinder::comNumbersOf(CableStatus::kVendorId, CableStatus::kProductId))
-        cables << QStringLiteral("COM%1").arg(number);
+    const QStringList cables = CableStatus::pluggedInPorts();
     const QList<SystemPort> ports = systemPorts();
     m_ports->setRowCount(ports.size());
     for (int row = 0; row < ports.size(); ++row) {

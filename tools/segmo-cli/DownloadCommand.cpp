@@ -1,10 +1,10 @@
-#include "platform/UsbPortFinder.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
 #include "project/InputFile.h"
 #include "serial/BatchDownload.h"
+#include "serial/CableStatus.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialResult.h"
 #include "serial/SerialSleep.h"
@@ -75,16 +75,6 @@ struct DownloadRequest
     bool force = false;
 };
 
-// The ports of every download cable that is plugged in.
-QStringList cablePorts()
-{
-    QStringList ports;
-    for (int number : UsbPortFinder::comNumbersOf(SerialTransport::kCableVendorId,
-                                                  SerialTransport::kCableProductId))
-        ports << QStringLiteral("COM%1").arg(number);
-    return ports;
-}
-
 int parseRequest(const QStringList& arguments, DownloadRequest& request)
 {
     QCommandLineParser parser;
@@ -129,7 +119,7 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
             request.ports << port;
     }
     if (parser.isSet(QStringLiteral("all-cables"))) {
-        const QStringList cables = cablePorts();
+        const QStringList cables = CableStatus::pluggedInPorts();
         if (cables.isEmpty()) {
             Cli::error(QStringLiteral("--all-cables: no download cable is plugged in"));
             return BadDownloadArguments;

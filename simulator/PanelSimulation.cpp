@@ -42,25 +42,16 @@ PanelSimulation::Options PanelSimulation::readOptions(CLedProject& project)
     return options;
 }
 
-RegisterRef PanelSimulation::refOf(const CLedRegister& reg)
-{
-    RegisterRef ref;
-    ref.station = reg.station & 0xFF;
-    ref.bit = reg.type == QLatin1String("M");
-    ref.address = reg.address;
-    return ref;
-}
-
 QVector<PanelSimulation::Use> PanelSimulation::registers() const
 {
     const CLedProject& p = project();
     QMap<RegisterRef, QStringList> uses;
     for (int i = 0; i < p.pageCount(); ++i)
-        uses[refOf(p.page(i)->reg)]
+        uses[RegisterRef::of(p.page(i)->reg)]
             << QStringLiteral("page %1 (%2)").arg(i).arg(p.page(i)->paramText.trimmed());
     auto fBits = [&](bool used, const CLedRegister& base, const char* what) {
         for (int n = 1; used && n <= kKeys; ++n) {
-            RegisterRef ref = refOf(base);
+            RegisterRef ref = RegisterRef::of(base);
             ref.address += quint32(n - 1);
             uses[ref] << QStringLiteral("F%1 %2").arg(n).arg(QLatin1String(what));
         }
@@ -70,20 +61,20 @@ QVector<PanelSimulation::Use> PanelSimulation::registers() const
     if (p.useTLampAddress) {
         for (int n = 1; n <= kKeys; ++n)
             uses[tLampBit(n)] << QStringLiteral("T%1 lamp").arg(n);
-        RegisterRef clock = refOf(p.tLampRegister);
+        RegisterRef clock = RegisterRef::of(p.tLampRegister);
         clock.address += kClockPointBit;
         uses[clock] << QStringLiteral("clock point");
     }
     if (p.useAlarm)
-        uses[refOf(p.alarmRegister)] << QStringLiteral("alarm");
+        uses[RegisterRef::of(p.alarmRegister)] << QStringLiteral("alarm");
     if (p.useCustomLeft && !m_options.sixDigits)
-        uses[refOf(p.leftRegister)] << QStringLiteral("custom left");
+        uses[RegisterRef::of(p.leftRegister)] << QStringLiteral("custom left");
     if (p.useCustomRight || m_options.sixDigits)
-        uses[refOf(p.rightRegister)] << QStringLiteral("custom right");
+        uses[RegisterRef::of(p.rightRegister)] << QStringLiteral("custom right");
     if (p.useBuzzer)
-        uses[refOf(p.buzzerRegister)] << QStringLiteral("buzzer");
+        uses[RegisterRef::of(p.buzzerRegister)] << QStringLiteral("buzzer");
     if (!m_options.dynamicRows.isEmpty())
-        uses[refOf(p.extraRegisters[0])] << QStringLiteral("dynamic text");
+        uses[RegisterRef::of(p.extraRegisters[0])] << QStringLiteral("dynamic text");
     QVector<Use> list;
     for (auto it = uses.cbegin(); it != uses.cend(); ++it)
         list.append({it.key(), it.value().join(QStringLiteral(", "))});
@@ -100,7 +91,7 @@ QStringList PanelSimulation::shaped(const QString& upper, const QString& lower) 
 QString PanelSimulation::areaText(const CLedRegister& reg, int digits, int decimals, bool isSigned,
                                   bool leadingZero) const
 {
-    const RegisterRef ref = refOf(reg);
+    const RegisterRef ref = RegisterRef::of(reg);
     const qint64 value =
         ref.bit ? m_memory.value(ref)
                 : PanelDisplay::registerReading(m_memory.value(ref), int(reg.count), isSigned);
@@ -111,7 +102,7 @@ QString PanelSimulation::dynamicText() const
 {
     if (m_options.dynamicRows.isEmpty())
         return QString();
-    const RegisterRef ref = refOf(project().extraRegisters[0]);
+    const RegisterRef ref = RegisterRef::of(project().extraRegisters[0]);
     const qint64 value = m_memory.value(ref);
     for (const auto& row : m_options.dynamicRows) {
         if (row.first == value)
@@ -120,11 +111,15 @@ QString PanelSimulation::dynamicText() const
     return QString();
 }
 
-bool PanelSimulation::showsDynamicText() const
+bool PanelSimulation::alarmShown() const
 {
     const CLedProject& p = project();
-    const bool alarm = p.useAlarm && m_memory.value(refOf(p.alarmRegister)) != 0;
-    return !alarm && !p.isValidPage(m_page) && !dynamicText().isEmpty();
+    return p.useAlarm && m_memory.value(RegisterRef::of(p.alarmRegister)) != 0;
+}
+
+bool PanelSimulation::showsDynamicText() const
+{
+    return !alarmShown() && !project().isValidPage(m_page) && !dynamicText().isEmpty();
 }
 
 bool PanelSimulation::hasHome() const
@@ -164,17 +159,16 @@ QStringList PanelSimulation::pageDisplay(int page) const
 
 QStringList PanelSimulation::alarmDisplay() const
 {
-    const RegisterRef ref = refOf(project().alarmRegister);
+    const RegisterRef ref = RegisterRef::of(project().alarmRegister);
     const qint64 value = PanelDisplay::registerReading(m_memory.value(ref), 1, false);
     return shaped(QStringLiteral("EE"), PanelDisplay::number(value, kAlarmDigits, 0, false, true));
 }
 
 QStringList PanelSimulation::display() const
 {
-    const CLedProject& p = project();
-    if (p.useAlarm && m_memory.value(refOf(p.alarmRegister)) != 0)
+    if (alarmShown())
         return alarmDisplay();
-    if (p.isValidPage(m_page))
+    if (project().isValidPage(m_page))
         return pageDisplay(m_page);
     return homeDisplay();
 }
@@ -206,9 +200,28 @@ void PanelSimulation::holdKey(int key, bool held)
 {
     if (!project().useKeyAddress || key < 1 || key > kKeys)
         return;
-    RegisterRef bit = refOf(project().keyRegister);
+    RegisterRef bit = RegisterRef::of(project().keyRegister);
     bit.address += quint32(key - 1);
     m_memory.setValue(bit, held);
+}
+
+bool PanelSimulation::pressKeyNamed(const QString& key)
+{
+    const QString name = key.trimmed().toUpper();
+    if (name == QLatin1String("UP")) {
+        previousPage();
+    } else if (name == QLatin1String("DOWN")) {
+        nextPage();
+    } else if (name == QLatin1String("HOME")) {
+        showHome();
+    } else {
+        bool ok = false;
+        const int n = name.startsWith(QLatin1Char('F')) ? name.mid(1).toInt(&ok) : 0;
+        if (!ok || n < 1 || n > kKeys)
+            return false;
+        pressKey(n);
+    }
+    return true;
 }
 
 bool PanelSimulation::showPage(int page)
@@ -243,7 +256,7 @@ void PanelSimulation::showHome()
 
 RegisterRef PanelSimulation::tLampBit(int n) const
 {
-    RegisterRef ref = refOf(project().tLampRegister);
+    RegisterRef ref = RegisterRef::of(project().tLampRegister);
     ref.address += quint32(n <= kClockPointBit ? n - 1 : n);
     return ref;
 }
@@ -262,7 +275,7 @@ PanelSimulation::Lamp PanelSimulation::lamp(CLedProject::AssignmentKind pages,
 PanelSimulation::Lamp PanelSimulation::fLamp(int n) const
 {
     const CLedProject& p = project();
-    RegisterRef bit = refOf(p.keyLampRegister);
+    RegisterRef bit = RegisterRef::of(p.keyLampRegister);
     bit.address += quint32(n - 1);
     return lamp(CLedProject::FLampPage, CLedProject::FLampFlicker, n,
                 p.useKeyLampAddress && m_memory.bitSet(bit));
@@ -276,7 +289,7 @@ PanelSimulation::Lamp PanelSimulation::tLamp(int n) const
 
 bool PanelSimulation::buzzerOn() const
 {
-    return project().useBuzzer && m_memory.bitSet(refOf(project().buzzerRegister));
+    return project().useBuzzer && m_memory.bitSet(RegisterRef::of(project().buzzerRegister));
 }
 
 bool PanelSimulation::needsPassword() const
@@ -296,6 +309,6 @@ PanelSimulation::SetResult PanelSimulation::setPageValue(qint64 raw, quint32 pas
         return SetResult::BelowMinimum;
     if (page.limited && raw > page.maxValue)
         return SetResult::AboveMaximum;
-    m_memory.setValue(refOf(page.reg), raw);
+    m_memory.setValue(RegisterRef::of(page.reg), raw);
     return SetResult::Done;
 }

@@ -84,6 +84,9 @@ public:
     // F key `key` (1..10) shows the page the key block assigns it; false
     // when it has none.
     bool pressKey(int key);
+    // A key by name: F1..F10, UP, DOWN or HOME (any case); false for
+    // another name.
+    bool pressKeyNamed(const QString& key);
     // While F key `key` is held the panel sets its bit of the key register
     // (when the key register is in use).
     void holdKey(int key, bool held);
@@ -105,7 +108,7 @@ public:
     SetResult setPageValue(qint64 raw, quint32 password = 0);
 
 private:
-    static RegisterRef refOf(const CLedRegister& reg);
+    bool alarmShown() const;
     QString areaText(const CLedRegister& reg, int digits, int decimals, bool isSigned,
                      bool leadingZero) const;
     QStringList homeDisplay() const;

@@ -23,6 +23,15 @@ std::optional<RegisterRef> RegisterRef::parse(const QString& text)
     return reg;
 }
 
+RegisterRef RegisterRef::of(const CLedRegister& reg)
+{
+    RegisterRef ref;
+    ref.station = reg.station & 0xFF;
+    ref.bit = reg.type == QLatin1String("M");
+    ref.address = reg.address;
+    return ref;
+}
+
 void PlcMemory::setValue(const RegisterRef& reg, qint64 value)
 {
     m_values.insert(reg, reg.bit ? qint64(value != 0) : value);

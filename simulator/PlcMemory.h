@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/CLedRegister.h"
+
 #include <QMap>
 #include <QString>
 #include <optional>
@@ -17,6 +19,9 @@ struct RegisterRef
     QString name(bool withStation = false) const;
     // Reads a name as name() writes it; nothing for any other text.
     static std::optional<RegisterRef> parse(const QString& text);
+    // A register of a panel image: "M" is a bit, any other type a word
+    // (as the compiler writes it), the station its low byte.
+    static RegisterRef of(const CLedRegister& reg);
 
     bool operator<(const RegisterRef& o) const
     {

@@ -43,16 +43,8 @@ private:
     }
     static void press(PanelSimulation& panel, const QString& keys)
     {
-        for (const QString& key : keys.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            if (key == QLatin1String("DOWN"))
-                panel.nextPage();
-            else if (key == QLatin1String("UP"))
-                panel.previousPage();
-            else if (key == QLatin1String("HOME"))
-                panel.showHome();
-            else
-                panel.pressKey(key.mid(1).toInt());
-        }
+        for (const QString& key : keys.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            QVERIFY2(panel.pressKeyNamed(key), qPrintable(key));
     }
 };
 
@@ -271,9 +263,7 @@ void TestPanelSimulation::settingAPage()
     press(simulation, key);
     QCOMPARE(int(simulation.setPageValue(value, password)), result);
     const CLedRegister& reg = simulation.project().page(simulation.currentPage())->reg;
-    QCOMPARE(
-        simulation.memory().value(*RegisterRef::parse(reg.type + QString::number(reg.address))),
-        stored);
+    QCOMPARE(simulation.memory().value(RegisterRef::of(reg)), stored);
 }
 
 void TestPanelSimulation::everyRegisterOnceWithItsUses()

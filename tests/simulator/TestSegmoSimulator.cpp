@@ -210,9 +210,7 @@ void TestSegmoSimulator::windowSetsAPage()
     w->setPageValue();
     QCOMPARE(UserPrompt::messages().size(), messages);
     const CLedRegister& reg = w->panel().project().page(key - 1)->reg;
-    QCOMPARE(
-        w->panel().memory().value(*RegisterRef::parse(reg.type + QString::number(reg.address))),
-        stored);
+    QCOMPARE(w->panel().memory().value(RegisterRef::of(reg)), stored);
     QCOMPARE(memoryValue(*w, QStringLiteral("D%1").arg(reg.address))->text(),
              QString::number(stored));
 }

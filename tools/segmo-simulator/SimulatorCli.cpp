@@ -31,29 +31,12 @@ bool applySet(PanelSimulation& panel, const QString& assignment)
     return true;
 }
 
-// F1..F10 call up their pages; UP, DOWN and HOME move through them.
 bool applyKey(PanelSimulation& panel, const QString& key)
 {
-    const QString name = key.trimmed().toUpper();
-    if (name == QLatin1String("UP"))
-        panel.previousPage();
-    else if (name == QLatin1String("DOWN"))
-        panel.nextPage();
-    else if (name == QLatin1String("HOME"))
-        panel.showHome();
-    else if (name.startsWith(QLatin1Char('F'))) {
-        bool ok = false;
-        const int n = name.mid(1).toInt(&ok);
-        if (!ok || n < 1 || n > PanelSimulation::kKeys) {
-            error(QStringLiteral("--keys: no key %1").arg(key));
-            return false;
-        }
-        panel.pressKey(n);
-    } else {
-        error(QStringLiteral("--keys: no key %1 (F1..F10, UP, DOWN, HOME)").arg(key));
-        return false;
-    }
-    return true;
+    if (panel.pressKeyNamed(key))
+        return true;
+    error(QStringLiteral("--keys: no key %1 (F1..F10, UP, DOWN, HOME)").arg(key));
+    return false;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "tools/segmo-simulator/SimulatorWindow.h"
 
-#include "ui/UserPrompt.h"
 #include "simulator/PanelDisplay.h"
 #include "tools/segmo-simulator/LedRowsView.h"
 #include "tools/segmo-simulator/SetValueDialog.h"
+#include "ui/UserPrompt.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

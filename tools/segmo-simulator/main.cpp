@@ -1,10 +1,10 @@
 // segmo-simulator: plays a compiled panel image (or a project) as a panel
 // would. Installed beside Segmo also as KavioMoniter.exe (one row) and
 // KavioMoniter2.exe (two rows), the names the toolbox starts.
-#include "ui/UserPrompt.h"
 #include "simulator/ImageSource.h"
 #include "tools/segmo-simulator/SimulatorCli.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
+#include "ui/UserPrompt.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

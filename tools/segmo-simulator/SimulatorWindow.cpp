@@ -29,7 +29,7 @@ QLabel* lampLabel(const QString& name, const QString& text, QWidget* parent)
 } // namespace
 
 SimulatorWindow::SimulatorWindow(PanelSimulation panel, const QString& imageName)
-    : m_panel(std::move(panel))
+    : m_panel(std::move(panel)), m_uses(m_panel.registers())
 {
     setWindowTitle(
         tr("Segmo panel simulator (%n row(s)) - %1", nullptr, m_panel.rows()).arg(imageName));
@@ -97,23 +97,21 @@ QWidget* SimulatorWindow::buildKeys()
 
 void SimulatorWindow::buildMemoryTable()
 {
-    const QVector<PanelSimulation::Use> uses = m_panel.registers();
-    m_memory = new QTableWidget(uses.size(), 3, this);
+    m_memory = new QTableWidget(m_uses.size(), 3, this);
     m_memory->setObjectName(QStringLiteral("memory"));
     m_memory->setHorizontalHeaderLabels({tr("Register"), tr("Used for"), tr("Value")});
     m_memory->verticalHeader()->hide();
     m_memory->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (int row = 0; row < uses.size(); ++row) {
-        auto* name = new QTableWidgetItem(uses.at(row).reg.name());
+    for (int row = 0; row < m_uses.size(); ++row) {
+        auto* name = new QTableWidgetItem(m_uses.at(row).reg.name());
         name->setFlags(Qt::ItemIsEnabled);
-        name->setData(Qt::UserRole, QVariant::fromValue(row));
         m_memory->setItem(row, 0, name);
-        auto* role = new QTableWidgetItem(uses.at(row).role);
+        auto* role = new QTableWidgetItem(m_uses.at(row).role);
         role->setFlags(Qt::ItemIsEnabled);
         m_memory->setItem(row, 1, role);
         auto* value = new QTableWidgetItem;
-        value->setFlags(uses.at(row).reg.bit ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
-                                             : Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        value->setFlags(m_uses.at(row).reg.bit ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
+                                               : Qt::ItemIsEnabled | Qt::ItemIsEditable);
         m_memory->setItem(row, 2, value);
     }
     fillMemoryValues();
@@ -123,11 +121,10 @@ void SimulatorWindow::buildMemoryTable()
 void SimulatorWindow::fillMemoryValues()
 {
     m_filling = true;
-    const QVector<PanelSimulation::Use> uses = m_panel.registers();
-    for (int row = 0; row < uses.size(); ++row) {
-        const qint64 value = m_panel.memory().value(uses.at(row).reg);
+    for (int row = 0; row < m_uses.size(); ++row) {
+        const qint64 value = m_panel.memory().value(m_uses.at(row).reg);
         QTableWidgetItem* item = m_memory->item(row, 2);
-        if (uses.at(row).reg.bit)
+        if (m_uses.at(row).reg.bit)
             item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
         else
             item->setText(QString::number(value));
@@ -139,17 +136,14 @@ void SimulatorWindow::memoryEdited(QTableWidgetItem* item)
 {
     if (m_filling || item->column() != 2)
         return;
-    const std::optional<RegisterRef> reg =
-        RegisterRef::parse(m_memory->item(item->row(), 0)->text());
-    if (!reg)
-        return;
-    if (reg->bit) {
-        m_panel.memory().setValue(*reg, item->checkState() == Qt::Checked);
+    const RegisterRef& reg = m_uses.at(item->row()).reg;
+    if (reg.bit) {
+        m_panel.memory().setValue(reg, item->checkState() == Qt::Checked);
     } else {
         bool ok = false;
         const qint64 value = item->text().toLongLong(&ok);
         if (ok)
-            m_panel.memory().setValue(*reg, value);
+            m_panel.memory().setValue(reg, value);
     }
     // Shows what was taken: an entry that is no number goes back to the value.
     fillMemoryValues();

@@ -49,6 +49,8 @@ private:
     QStringList slid(QStringList rows, PanelSimulation::Sliding sliding) const;
 
     PanelSimulation m_panel;
+    // The image's registers, a row of the memory table each.
+    const QVector<PanelSimulation::Use> m_uses;
     LedRowsView* m_view = nullptr;
     QList<QLabel*> m_tLamps;
     QList<QLabel*> m_fLamps;

@@ -175,8 +175,9 @@ void MainWindow::recordChange(const QString& step, bool mergeable)
 {
     if (!m_project || !m_project->isOpen)
         return;
+    // A step pushed or merged moves the stack, whose signals bring the
+    // modified flag along.
     m_history->record(step, m_editor->currentPage(), mergeable);
-    syncModified();
 }
 
 void MainWindow::syncModified()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/PageEditor.h"
+#include "app/PageEditor.h"
 #include "serial/SystemPorts.h"
 
 #include <QMainWindow>

@@ -1,11 +1,11 @@
-#include "editor/PageEditor.h"
+#include "app/PageEditor.h"
 
-#include "settings/ProcessValues.h"
-#include "ui/UserPrompt.h"
 #include "editor/CustomItemDelegrate.h"
 #include "editor/ParamText.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "settings/ProcessValues.h"
+#include "ui/UserPrompt.h"
 #include "ui_MainWindow.h"
 
 #include <QRegularExpressionValidator>

@@ -105,6 +105,7 @@ bool stopping()
 
 WorkerScope::WorkerScope()
 {
+    pthread_setname_np(pthread_self(), kDownloadThreadName);
     std::lock_guard<std::mutex> guard(workers().lock);
     ++workers().counted;
 }
@@ -136,7 +137,6 @@ void startWorker(std::function<void()> fn)
         delete start;
         return;
     }
-    // Named, so that a thread list (top -H, a test) tells the library's work apart.
     pthread_setname_np(handle, kWorkerThreadName);
     w.threads.push_back({handle, done});
 }

@@ -13,8 +13,11 @@ namespace LibraryLifetime {
 // True once the host is exiting: every transfer and loop ends at once.
 bool stopping();
 
-// The name of the threads startWorker starts (a check's worker).
+// The names of the library's threads, so that a thread list (top -H, a
+// test) tells its work apart: a check's worker (startWorker) and a download
+// (WorkerScope).
 inline constexpr const char* kWorkerThreadName = "ztversion-work";
+inline constexpr const char* kDownloadThreadName = "ztversion-down";
 
 // Runs fn on a new detached thread that the exit waits for. Registers the
 // exit handler first, after touching what the thread will use, so that the
@@ -26,7 +29,7 @@ void startWorker(std::function<void()> fn);
 void onStop(std::function<void()> fn);
 
 // Counts a thread that the library starts and joins itself (the download
-// workers), from its start to its end.
+// workers), from its start to its end, and names it.
 class WorkerScope
 {
 public:

@@ -130,7 +130,7 @@ void TestDownloadGui::closingDuringTheTransfer_data()
 void TestDownloadGui::closingDuringTheTransfer()
 {
     QFETCH(bool, yes);
-    QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("40")}));
+    QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("20")}));
     bool keptOpen = false;
     QVector<LogRow> rows;
     UserPrompt::queueDialogAction([&](QDialog& dialog) {
@@ -172,7 +172,7 @@ void TestDownloadGui::closingOutsideTheTransferEndsTheJob_data()
     QTest::addColumn<QString>("neverSeen"); // frames that must not follow the close
     QTest::newRow("pause after entering update mode") << true << "UPD" << 100 << "FWB";
     QTest::newRow("pauses before the project re-open")
-        << false << QString::fromUtf8("正在下载工程...") << 500 << "PRB";
+        << false << QString::fromUtf8("正在下载工程...") << 200 << "PRB";
 }
 
 // A close between blocks asks nothing and ends the job for good: nothing more

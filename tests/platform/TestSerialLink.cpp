@@ -188,8 +188,9 @@ void TestSerialLink::hangUpEndsRead()
 void TestSerialLink::clearDiscardsInput()
 {
     QVERIFY(m_pty->send("stale"));
-    QTest::qWait(50);
+    QTRY_COMPARE(m_pty->slaveBytesWaiting(), 5);
     m_link.clear(true, true);
+    QCOMPARE(m_pty->slaveBytesWaiting(), 0);
     m_link.setTimeouts(timeouts(0, 0, 100));
     unsigned char buffer[16];
     QCOMPARE(m_link.read(buffer, 5), 0);

@@ -235,7 +235,7 @@ void TestDownloadEndToEnd::faults_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QVector<uint>>("accepted"); // the results the fault may give
     // A panel that stays silent is given up on after the read time-outs,
-    // taken here at a tenth.
+    // taken here at a tenth, or at a fiftieth when no answer is awaited in time.
     QTest::addColumn<int>("timeoutPercent");
     QTest::newRow("NAK on block 2")
         << QStringList{"--nak-block", "2"} << QVector<uint>{NoResponse} << 100;
@@ -249,7 +249,7 @@ void TestDownloadEndToEnd::faults_data()
     // between "no answer" and "cannot send".
     QTest::newRow("hang-up after 2 blocks")
         << QStringList{"--hangup-after", "2"} << QVector<uint>{NoResponse, OpenFailed} << 100;
-    QTest::newRow("no answer at all") << QStringList{"--silent"} << QVector<uint>{NoResponse} << 10;
+    QTest::newRow("no answer at all") << QStringList{"--silent"} << QVector<uint>{NoResponse} << 2;
     QTest::newRow("garbage enquiry reply")
         << QStringList{"--garbage-enquiry"} << QVector<uint>{CheckFailed} << 100;
     QTest::newRow("slow panel") << QStringList{"--delay", "30"} << QVector<uint>{Ok} << 100;

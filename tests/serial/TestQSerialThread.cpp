@@ -131,9 +131,13 @@ void TestQSerialThread::cancelFlagClearedByNextDownload()
 // discarded behind it, and the worker is idle with the flag cleared.
 void TestQSerialThread::cancelReachesTheRunningJob()
 {
-    SerialSleep::setScalePercent(1000); // the job's first pause lasts a second
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
+    QVERIFY(worker.openPort()); // the job starts on an open port, without the open's pause
+    // The job's first pause lasts 20 s: only a cancel that reaches it ends the
+    // job within the wait for its reply.
+    SerialSleep::setScalePercent(20000);
+    auto restore = qScopeGuard([] { SerialSleep::setScalePercent(0); });
     const QByteArray image(41, 'x');
     worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
     worker.start();
@@ -143,7 +147,6 @@ void TestQSerialThread::cancelReachesTheRunningJob()
     worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
     QVERIFY(worker.cancelRequested.load());
     QTRY_COMPARE(probe.replies.size(), 1);
-    SerialSleep::setScalePercent(0);
     QCOMPARE(probe.replies.at(0).code, uint(Cancelled));
     QVERIFY(!worker.isBusy());
     QVERIFY(!worker.cancelRequested.load());

@@ -1,5 +1,5 @@
-#include "../platform/PtyPair.h"
 #include "EmulatorProcess.h"
+#include "PtyPair.h"
 #include "platform/UucpLock.h"
 #include "tests/TestFiles.h"
 
@@ -722,6 +722,11 @@ void TestSegmoCli::downloadToTheEmulator()
 {
     const QString ports = path(QStringLiteral("ports"));
     qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    qputenv("SEGMO_PAUSE_PERCENT", "5"); // the emulated panel needs no real pauses
+    auto restore = qScopeGuard([] {
+        qunsetenv("ZTSERIAL_PORT_DIR");
+        qunsetenv("SEGMO_PAUSE_PERCENT");
+    });
     EmulatorProcess emulator(ports, m_dir->path());
     QVERIFY(emulator.start({}));
     const Run result = run({QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
@@ -739,7 +744,6 @@ void TestSegmoCli::downloadToTheEmulator()
     QFile expected(path(QStringLiteral("expected.hex")));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(emulator.savedImage(), expected.readAll());
-    qunsetenv("ZTSERIAL_PORT_DIR");
 }
 
 // Three panels and a port without one, served at once from a compiled image:
@@ -764,7 +768,7 @@ void TestSegmoCli::downloadToSeveralPanelsAtOnce()
             ports, path(QStringLiteral("panel%1").arg(com)), com));
         // The first panel is slow, so that it ends last; the third hangs up
         // after the first block.
-        const QStringList faults = com == 11   ? QStringList{"--delay", "40"}
+        const QStringList faults = com == 11   ? QStringList{"--delay", "20"}
                                    : com == 13 ? QStringList{"--hangup-after", "1"}
                                                : QStringList{};
         QVERIFY(panels.back()->start(faults));
@@ -844,12 +848,15 @@ void TestSegmoCli::downloadEndsOnSignal_data()
     QTest::addColumn<QStringList>("emulatorOptions");
     QTest::addColumn<bool>("firmwareUpdate");
     QTest::addColumn<QString>("sendAt"); // the emulator's log line
+    // The job's pauses in percent: short where the signal meets a panel
+    // exchange, whole where it must land in a pause.
+    QTest::addColumn<QByteArray>("pausePercent");
     QTest::newRow("SIGINT in the block transfer")
-        << int(SIGINT) << QStringList{"--delay", "30"} << false << "PRB";
+        << int(SIGINT) << QStringList{"--delay", "30"} << false << "PRB" << QByteArray("5");
     QTest::newRow("SIGTERM while the panel saves")
-        << int(SIGTERM) << QStringList{"--silent-save"} << false << "SAV";
+        << int(SIGTERM) << QStringList{"--silent-save"} << false << "SAV" << QByteArray("5");
     QTest::newRow("SIGINT in the pause after update mode")
-        << int(SIGINT) << QStringList() << true << "UPD";
+        << int(SIGINT) << QStringList() << true << "UPD" << QByteArray("100");
 }
 
 // Ctrl+C cancels the download: the port is closed, and segmo-cli ends with 7
@@ -860,6 +867,7 @@ void TestSegmoCli::downloadEndsOnSignal()
     QFETCH(QStringList, emulatorOptions);
     QFETCH(bool, firmwareUpdate);
     QFETCH(QString, sendAt);
+    QFETCH(QByteArray, pausePercent);
     const QString ports = path(QStringLiteral("ports"));
     const QString firmware = path(QStringLiteral("Firm"));
     QVERIFY(QDir().mkpath(firmware));
@@ -870,7 +878,8 @@ void TestSegmoCli::downloadEndsOnSignal()
     QVERIFY(emulator.start(emulatorOptions));
     QProcess cli;
     QStringList environment = QProcess::systemEnvironment();
-    environment << QStringLiteral("ZTSERIAL_PORT_DIR=") + ports;
+    environment << QStringLiteral("ZTSERIAL_PORT_DIR=") + ports
+                << QStringLiteral("SEGMO_PAUSE_PERCENT=") + QString::fromLatin1(pausePercent);
     cli.setEnvironment(environment);
     cli.start(kCli, {QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
                      QStringLiteral("--port"), QStringLiteral("COM9"), QStringLiteral("--firm-dir"),
@@ -922,6 +931,11 @@ void TestSegmoCli::portsListsThePortFolder()
 {
     const QString ports = path(QStringLiteral("ports"));
     qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    qputenv("SEGMO_PAUSE_PERCENT", "5"); // the emulated panel needs no real pauses
+    auto restore = qScopeGuard([] {
+        qunsetenv("ZTSERIAL_PORT_DIR");
+        qunsetenv("SEGMO_PAUSE_PERCENT");
+    });
     EmulatorProcess emulator(ports, m_dir->path());
     QVERIFY(emulator.start({}));
     const Run result = run({QStringLiteral("ports")});

@@ -274,7 +274,7 @@ void TestZtVersion::noSecondCheckWhileOneRuns()
     m_lib.updateAuto(0);
     TestHttpServer::Route slow;
     slow.body = descriptor("3.0.1000.178");
-    slow.headerDelayMs = 600;
+    slow.headerDelayMs = 300;
     m_server.setRoute(kDescriptor, slow);
     startCheck(0, 1);
     QCOMPARE(m_server.countRequests(kDescriptor), 1);

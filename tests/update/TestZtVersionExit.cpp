@@ -11,9 +11,12 @@
 namespace {
 
 const QString kLibrary = QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll");
-constexpr int kExits = 200;
+// A check against the local server lasts about 40 ms; the exits are spread
+// over 64 ms, one in each millisecond at a random point of it, so every
+// moment of the check is hit in every run (random delays left gaps).
+constexpr int kExits = 64;
 constexpr int kAtOnce = 8;
-constexpr int kLatestExitUs = 60000;
+constexpr int kStepUs = 1000;
 
 // A descriptor and notes that keep the check reading for a while.
 QByteArray largeDescriptor()
@@ -96,8 +99,9 @@ void TestZtVersionExit::hostExitsDuringACheck()
     for (int started = 0; started < kExits; started += kAtOnce) {
         std::vector<std::unique_ptr<QProcess>> batch;
         for (int i = 0; i < kAtOnce; ++i) {
+            const int nth = started + i;
             const QString delay =
-                QString::number(QRandomGenerator::global()->bounded(kLatestExitUs));
+                QString::number(nth * kStepUs + QRandomGenerator::global()->bounded(kStepUs));
             QStringList arguments{kLibrary};
             arguments << extra.value(0) << delay << extra.mid(1);
             auto process = std::make_unique<QProcess>();

@@ -128,11 +128,14 @@ void TestZtVersionServer::checkStatus_data()
     QTest::addColumn<TestHttpServer::Route>("route"); // of the descriptor
     QTest::addColumn<QByteArray>("notes");
     QTest::addColumn<int>("status");
+    // The transfers' time limits in percent: a fiftieth, a hundredth where the
+    // limit is what ends the check.
+    QTest::addColumn<QByteArray>("limitPercent");
     TestHttpServer::Route plain;
     plain.body = descriptor();
     TestHttpServer::Route dribbled = plain;
     dribbled.body += QByteArray(4096, ';');
-    dribbled.chunkDelayMs = 400;
+    dribbled.chunkDelayMs = 100;
     TestHttpServer::Route huge = plain;
     huge.body += "; " + QByteArray(70 * 1024, 'x') + "\n";
     TestHttpServer::Route hugeUnannounced = huge;
@@ -148,18 +151,20 @@ void TestZtVersionServer::checkStatus_data()
     TestHttpServer::Route quoted = plain;
     quoted.body = descriptor("ver='3.0.1000.179'\ntype='1'\n");
 
-    QTest::newRow("plain") << plain << lines(2) << 3;
-    QTest::newRow("descriptor dribbled past its time limit") << dribbled << lines(2) << 1;
-    QTest::newRow("descriptor over 64 KB") << huge << lines(2) << 1;
+    QTest::newRow("plain") << plain << lines(2) << 3 << QByteArray("2");
+    QTest::newRow("descriptor dribbled past its time limit")
+        << dribbled << lines(2) << 1 << QByteArray("1");
+    QTest::newRow("descriptor over 64 KB") << huge << lines(2) << 1 << QByteArray("2");
     QTest::newRow("descriptor over 64 KB, length not announced")
-        << hugeUnannounced << lines(2) << 1;
-    QTest::newRow("notes over 1 MB") << plain << QByteArray(1100 * 1024, 'n') << 1;
-    QTest::newRow("notes of 2001 lines") << plain << lines(2001) << 1;
-    QTest::newRow("notes of 2000 lines") << plain << lines(2000) << 3;
-    QTest::newRow("redirect loop") << loop << lines(2) << 1;
-    QTest::newRow("redirect within http") << moved << lines(2) << 3;
-    QTest::newRow("type with a comment after it") << comment << lines(2) << 3;
-    QTest::newRow("values in single quotes") << quoted << lines(2) << 3;
+        << hugeUnannounced << lines(2) << 1 << QByteArray("2");
+    QTest::newRow("notes over 1 MB")
+        << plain << QByteArray(1100 * 1024, 'n') << 1 << QByteArray("2");
+    QTest::newRow("notes of 2001 lines") << plain << lines(2001) << 1 << QByteArray("2");
+    QTest::newRow("notes of 2000 lines") << plain << lines(2000) << 3 << QByteArray("2");
+    QTest::newRow("redirect loop") << loop << lines(2) << 1 << QByteArray("2");
+    QTest::newRow("redirect within http") << moved << lines(2) << 3 << QByteArray("2");
+    QTest::newRow("type with a comment after it") << comment << lines(2) << 3 << QByteArray("2");
+    QTest::newRow("values in single quotes") << quoted << lines(2) << 3 << QByteArray("2");
 }
 
 void TestZtVersionServer::checkStatus()
@@ -167,6 +172,9 @@ void TestZtVersionServer::checkStatus()
     QFETCH(TestHttpServer::Route, route);
     QFETCH(QByteArray, notes);
     QFETCH(int, status);
+    QFETCH(QByteArray, limitPercent);
+    qputenv("ZTVERSION_TIME_LIMIT_PERCENT", limitPercent);
+    auto restore = qScopeGuard([] { qputenv("ZTVERSION_TIME_LIMIT_PERCENT", "2"); });
     int last = -1;
     // Start from status 0, which no row gives.
     m_server.setBody(kDescriptor, descriptor("ver=3.0.1000.179\ntype=0\n"));

@@ -70,11 +70,12 @@ private:
             m_status = status->text();
             say(QStringLiteral("STATUS ") + m_status);
         }
-        // A download that ran (the status text moved) and left Start enabled for
-        // half a second did not end the host.
-        if (!start->isEnabled() || m_status == QLatin1String(" -"))
+        // A download that ran (the status text moved), whose thread has ended
+        // and that left Start enabled did not end the host. A few polls in a
+        // row, so that an exit the library posted is handled first.
+        if (!start->isEnabled() || m_status == QLatin1String(" -") || updateLibraryDownloadRuns())
             m_idlePolls = 0;
-        else if (++m_idlePolls > 50) {
+        else if (++m_idlePolls > 3) {
             say(QStringLiteral("START ENABLED"));
             QCoreApplication::exit(7);
         }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,6 +42,13 @@ public:
     bool send(const QByteArray& bytes)
     {
         return ::write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+    // What the port has received and nobody has read yet: sent bytes reach
+    // the slave side a moment after send() returns.
+    int slaveBytesWaiting() const
+    {
+        int count = 0;
+        return ioctl(m_slave, FIONREAD, &count) == 0 ? count : -1;
     }
     QByteArray receive(int max = 4096)
     {

@@ -5,15 +5,17 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <deque>
 #include <memory>
-#include <vector>
 
 namespace {
 
 const QString kLibrary = QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll");
 // A check against the local server lasts about 40 ms; the exits are spread
 // over 64 ms, one in each millisecond at a random point of it, so every
-// moment of the check is hit in every run (random delays left gaps).
+// moment of the check is hit in every run (random delays left gaps). An exit
+// that races the check crashes now and then in the plain build; the
+// sanitized build reports nearly every such race.
 constexpr int kExits = 64;
 constexpr int kAtOnce = 8;
 constexpr int kStepUs = 1000;
@@ -96,32 +98,36 @@ void TestZtVersionExit::hostExitsDuringACheck()
     environment.insert(QStringLiteral("ZTVERSION_SERVER"), m_base);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QStringList failures;
-    for (int started = 0; started < kExits; started += kAtOnce) {
-        std::vector<std::unique_ptr<QProcess>> batch;
-        for (int i = 0; i < kAtOnce; ++i) {
-            const int nth = started + i;
-            const QString delay =
-                QString::number(nth * kStepUs + QRandomGenerator::global()->bounded(kStepUs));
-            QStringList arguments{kLibrary};
-            arguments << extra.value(0) << delay << extra.mid(1);
-            auto process = std::make_unique<QProcess>();
-            process->setProcessEnvironment(environment);
-            process->start(hostIn(i, host), arguments);
-            batch.push_back(std::move(process));
+    // Up to kAtOnce hosts run; each new one takes the folder of the oldest,
+    // which has ended first.
+    std::deque<std::unique_ptr<QProcess>> running;
+    const auto endOldest = [&running, &failures] {
+        QProcess& process = *running.front();
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
         }
-        for (const auto& process : batch) {
-            if (!process->waitForFinished(30000)) {
-                process->kill();
-                process->waitForFinished();
-            }
-            if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
-                failures << QStringLiteral("%1 %2: %3")
-                                .arg(process->arguments().join(QLatin1Char(' ')))
-                                .arg(process->exitCode())
-                                .arg(QString::fromLocal8Bit(
-                                    process->readAllStandardError().right(800)));
-        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            failures << QStringLiteral("%1 %2: %3")
+                            .arg(process.arguments().join(QLatin1Char(' ')))
+                            .arg(process.exitCode())
+                            .arg(QString::fromLocal8Bit(process.readAllStandardError().right(800)));
+        running.pop_front();
+    };
+    for (int nth = 0; nth < kExits; ++nth) {
+        if (running.size() == kAtOnce)
+            endOldest();
+        const QString delay =
+            QString::number(nth * kStepUs + QRandomGenerator::global()->bounded(kStepUs));
+        QStringList arguments{kLibrary};
+        arguments << extra.value(0) << delay << extra.mid(1);
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(hostIn(nth % kAtOnce, host), arguments);
+        running.push_back(std::move(process));
     }
+    while (!running.empty())
+        endOldest();
     QVERIFY2(
         failures.isEmpty(),
         qPrintable(QStringLiteral("%1 of %2 exits failed:\n").arg(failures.size()).arg(kExits) +

@@ -168,11 +168,11 @@ void TestDownloadGui::closingOutsideTheTransferEndsTheJob_data()
 {
     QTest::addColumn<bool>("firmware");     // an update is due
     QTest::addColumn<QString>("closeAt");   // emulator log line or dialog log text
-    QTest::addColumn<int>("pauseScale");    // percent, so that the pause is wide open
+    QTest::addColumn<int>("pauseScale");    // percent: the pause the close meets lasts 1 s, 0.6 s
     QTest::addColumn<QString>("neverSeen"); // frames that must not follow the close
-    QTest::newRow("pause after entering update mode") << true << "UPD" << 100 << "FWB";
+    QTest::newRow("pause after entering update mode") << true << "UPD" << 20 << "FWB";
     QTest::newRow("pauses before the project re-open")
-        << false << QString::fromUtf8("正在下载工程...") << 200 << "PRB";
+        << false << QString::fromUtf8("正在下载工程...") << 100 << "PRB";
 }
 
 // A close between blocks asks nothing and ends the job for good: nothing more

@@ -78,7 +78,7 @@ private:
 void TestDownloadEndToEnd::initTestCase()
 {
     QVERIFY(m_transport.bind(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtSerial.dll")));
-    SerialSleep::setScalePercent(1);
+    SerialSleep::setScalePercent(0); // the emulated panel needs no time to restart
 }
 
 void TestDownloadEndToEnd::init()

@@ -978,7 +978,8 @@ void TestSegmoCli::portProblemsAreNamed()
                         ports + QStringLiteral("/COM9")));
     QStringList environment = QProcess::systemEnvironment();
     environment << QStringLiteral("ZTSERIAL_PORT_DIR=") + ports
-                << QStringLiteral("ZTSERIAL_LOCK_DIR=") + m_dir->path();
+                << QStringLiteral("ZTSERIAL_LOCK_DIR=") + m_dir->path()
+                << QStringLiteral("SEGMO_PAUSE_PERCENT=5");
     QStringList command;
     QProcess sleeper;
     const int other = ::open(QFile::encodeName(pty.slavePath()).constData(), O_RDWR | O_NOCTTY);

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 
@@ -115,10 +114,16 @@ int main(int argc, char* argv[])
     QProcess xvfb;
     QString display = qEnvironmentVariable("DISPLAY");
     if (!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
-        display = QStringLiteral(":%1").arg(90 + QCoreApplication::applicationPid() % 9);
-        xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1280x1024x24")});
-        QThread::msleep(500);
+        // The server picks a free display and writes its number when it is ready.
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1280x1024x24")});
+        if (!xvfb.waitForReadyRead(10000)) {
+            std::fprintf(stderr, "Xvfb did not start\n");
+            return 1;
+        }
+        display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
     }
     Result offscreen{};
     if (!measure(bin, programDir.path(), QString(), offscreen))

@@ -99,7 +99,11 @@ grep -q "MainWindow" "$config/LedPos.ini" || fail "geometry lost"
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null; then
     Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
-    while [ ! -s "$work/display" ]; do sleep 0.1; done
+    for _ in $(seq 1 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
     display=":$(cat "$work/display")"
     runuser -u nobody -- env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_RUNTIME_DIR="$home/run" DISPLAY="$display" SEGMO_UNATTENDED=1 \

@@ -42,6 +42,19 @@ struct Run
     QString err;
 };
 
+// For the segmo-cli downloads a test runs: the emulated panels' port folder,
+// and the job's pauses short (an emulated panel needs none); both undone when
+// the returned guard ends.
+auto emulatedPanelsEnvironment(const QString& ports)
+{
+    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    qputenv("SEGMO_PAUSE_PERCENT", "5");
+    return qScopeGuard([] {
+        qunsetenv("ZTSERIAL_PORT_DIR");
+        qunsetenv("SEGMO_PAUSE_PERCENT");
+    });
+}
+
 } // namespace
 
 class TestSegmoCli : public QObject
@@ -721,12 +734,7 @@ void TestSegmoCli::demoProjectMatchesItsSource()
 void TestSegmoCli::downloadToTheEmulator()
 {
     const QString ports = path(QStringLiteral("ports"));
-    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
-    qputenv("SEGMO_PAUSE_PERCENT", "5"); // the emulated panel needs no real pauses
-    auto restore = qScopeGuard([] {
-        qunsetenv("ZTSERIAL_PORT_DIR");
-        qunsetenv("SEGMO_PAUSE_PERCENT");
-    });
+    const auto restore = emulatedPanelsEnvironment(ports);
     EmulatorProcess emulator(ports, m_dir->path());
     QVERIFY(emulator.start({}));
     const Run result = run({QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
@@ -751,12 +759,7 @@ void TestSegmoCli::downloadToTheEmulator()
 void TestSegmoCli::downloadToSeveralPanelsAtOnce()
 {
     const QString ports = path(QStringLiteral("ports"));
-    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
-    qputenv("SEGMO_PAUSE_PERCENT", "5");
-    auto restore = qScopeGuard([] {
-        qunsetenv("ZTSERIAL_PORT_DIR");
-        qunsetenv("SEGMO_PAUSE_PERCENT");
-    });
+    const auto restore = emulatedPanelsEnvironment(ports);
     QCOMPARE(run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio"),
                   QStringLiteral("-o"), QStringLiteral("demo.hex")})
                  .exitCode,
@@ -931,11 +934,6 @@ void TestSegmoCli::portsListsThePortFolder()
 {
     const QString ports = path(QStringLiteral("ports"));
     qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
-    qputenv("SEGMO_PAUSE_PERCENT", "5"); // the emulated panel needs no real pauses
-    auto restore = qScopeGuard([] {
-        qunsetenv("ZTSERIAL_PORT_DIR");
-        qunsetenv("SEGMO_PAUSE_PERCENT");
-    });
     EmulatorProcess emulator(ports, m_dir->path());
     QVERIFY(emulator.start({}));
     const Run result = run({QStringLiteral("ports")});

@@ -9,6 +9,7 @@
 #include "ui_MainWindow.h"
 
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <utility>
 
@@ -118,7 +119,7 @@ void PageEditor::rebuildPageTable(int page)
 {
     if (!m_project || !m_project->isOpen)
         return;
-    const bool wasFilling = std::exchange(m_filling, true);
+    const QScopedValueRollback<bool> filling(m_filling, true);
     QTableWidget* table = ui.tableWidget;
     table->setRowCount(m_project->pageCount());
     for (int row = 0; row < m_project->pageCount(); ++row) {
@@ -136,7 +137,6 @@ void PageEditor::rebuildPageTable(int page)
     fillRegTypes();
     showPage(page);
     showPageLamps();
-    m_filling = wasFilling;
 }
 
 const CPlcModel* PageEditor::plcModel() const
@@ -217,12 +217,10 @@ void PageEditor::showPageLamps()
 {
     if (!m_project)
         return;
-    const bool wasFilling = m_filling;
-    m_filling = true;
+    const QScopedValueRollback<bool> filling(m_filling, true);
     showLamp(Kind::TLamp);
     showLamp(Kind::FLamp);
     ui.m_KeyTouch->setCurrentIndex(qMax(0, m_project->fKeyOfPage(m_curPage)));
-    m_filling = wasFilling;
 }
 
 void PageEditor::selectCell(int row, int column)
@@ -288,11 +286,12 @@ void PageEditor::currentItemChanged(QTableWidgetItem* current)
     m_curColumn = current->column();
     if (!m_project || !m_project->isOpen)
         return;
-    // The table also changes its current item while it is being rebuilt:
-    // the filling goes on after this page is shown.
-    const bool wasFilling = std::exchange(m_filling, true);
-    showPage(m_curPage);
-    m_filling = wasFilling;
+    {
+        // The table also changes its current item while it is being rebuilt:
+        // the filling goes on after this page is shown.
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        showPage(m_curPage);
+    }
     emit pageShown();
 }
 
@@ -303,7 +302,7 @@ void PageEditor::tableDataChanged(int row, int column)
     m_curPage = row;
     m_curColumn = column;
     const QString text = ui.tableWidget->item(row, column)->text();
-    m_filling = true;
+    const QScopedValueRollback<bool> filling(m_filling, true);
     if (column == 1) {
         m_project->setPageParamText(row, text.toUpper());
         ui.m_Param->setText(text.toUpper());
@@ -314,7 +313,6 @@ void PageEditor::tableDataChanged(int row, int column)
         modified(kDescription);
     }
     updatePreview();
-    m_filling = false;
 }
 
 void PageEditor::describeChanged(const QString& text)
@@ -474,9 +472,8 @@ void PageEditor::lampChanged(Kind kind, int n)
                                      .arg(m_project->pageParamText(holder).toUpper());
         if (!confirmTakeOver(question)) {
             // A refused choice changes nothing: the list shows the page's lamp again.
-            m_filling = true;
+            const QScopedValueRollback<bool> filling(m_filling, true);
             showLamp(kind);
-            m_filling = false;
             return;
         }
     }
@@ -505,9 +502,8 @@ void PageEditor::keyChanged(int n)
                                      .arg(n)
                                      .arg(m_project->pageParamText(holder).toUpper());
         if (!confirmTakeOver(question)) {
-            m_filling = true;
+            const QScopedValueRollback<bool> filling(m_filling, true);
             ui.m_KeyTouch->setCurrentIndex(qMax(0, m_project->fKeyOfPage(m_curPage)));
-            m_filling = false;
             return;
         }
     }

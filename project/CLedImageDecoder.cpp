@@ -165,6 +165,32 @@ std::array<QVector<qint32>, CLedProject::kAssignmentKinds> readKeyBlock(const Im
     return arrays;
 }
 
+// The offset of the first register record in use whose type byte is neither
+// "M" nor "D" (the compiler writes nothing else); -1 when there is none.
+// Records whose flag is off are nine zero bytes.
+int badRegisterType(const ImageReader& in, const CLedProject& p, int parameters)
+{
+    QVector<int> records;
+    const bool flagsA[] = {p.useKeyAddress, p.useKeyLampAddress, p.useTLampAddress,
+                           p.useAlarm,      p.useCustomLeft,     p.useCustomRight};
+    for (int n = 0; n < 6; ++n) {
+        if (flagsA[n])
+            records << 21 + 9 * n;
+    }
+    if (p.useBuzzer)
+        records << 79;
+    for (int i = 0; i < p.pageCount(); ++i)
+        records << kHeaderSize + i * kPageRecordSize;
+    if (in.u8(parameters + 46) != 0) // the dynamic text's row count
+        records << parameters + 37;
+    for (const int at : records) {
+        const quint8 type = in.u8(at + 1);
+        if (type != quint8(kTypeM) && type != quint8(kTypeD))
+            return at;
+    }
+    return -1;
+}
+
 Result fail(QString* error, Result result, const QString& message)
 {
     if (error)
@@ -206,6 +232,12 @@ Result decode(const QByteArray& image, CLedDecodedImage& out, QString* error)
     if (!readParameters(in, parameters, keys, p))
         return fail(error, Truncated,
                     QStringLiteral("the parameter block does not end where the key block starts"));
+    if (const int at = badRegisterType(in, p, parameters); at >= 0)
+        return fail(error, BadRegisterType,
+                    QStringLiteral("the register at byte %1 has the type byte 0x%2, neither "
+                                   "\"M\" nor \"D\"")
+                        .arg(at)
+                        .arg(in.u8(at + 1), 2, 16, QLatin1Char('0')));
     out.keyBlock = readKeyBlock(in, keys);
     QStringList options = p.options().texts();
     for (int kind = 0; kind < CLedProject::kAssignmentKinds; ++kind)

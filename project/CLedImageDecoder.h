@@ -26,9 +26,10 @@ namespace CLedImageDecoder {
 enum Result
 {
     Decoded,
-    NotAnImage,      // the unscrambled image does not start with "QD"
-    Truncated,       // shorter than its header and page count say, or a row runs off
-    ChecksumMismatch // the page area does not match the header's CRC
+    NotAnImage,       // the unscrambled image does not start with "QD"
+    Truncated,        // shorter than its header and page count say, or a row runs off
+    ChecksumMismatch, // the page area does not match the header's CRC
+    BadRegisterType   // a register in use names a type byte that is neither "M" nor "D"
 };
 
 // Unscrambles and reads a compiled image. On ChecksumMismatch `out` is still

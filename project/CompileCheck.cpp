@@ -32,3 +32,16 @@ ImageCheck compileImage(CLedProject& project, QByteArray& out)
     out = project.buildImage();
     return checkImage(out);
 }
+
+QString capacityBreach(int imageBytes, int pages)
+{
+    if (imageBytes >= kImageCapacity)
+        return QStringLiteral("the image has %1 bytes; a panel holds fewer than %2")
+            .arg(imageBytes)
+            .arg(kImageCapacity);
+    if (pages > CLedProject::kMaxPages)
+        return QStringLiteral("the image has %1 pages; a panel holds at most %2")
+            .arg(pages)
+            .arg(CLedProject::kMaxPages);
+    return QString();
+}

@@ -24,3 +24,7 @@ QString imageCheckMessage(ImageCheck check);
 
 // Builds the project's image into `out` and checks it.
 ImageCheck compileImage(CLedProject& project, QByteArray& out);
+
+// Why a panel would refuse an image of `imageBytes` bytes and `pages` pages
+// (an English sentence for the tools); empty when it fits.
+QString capacityBreach(int imageBytes, int pages);

@@ -2,6 +2,7 @@
 
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
+#include "project/CompileCheck.h"
 #include "project/InputFile.h"
 
 namespace ImageSource {
@@ -20,6 +21,8 @@ QString decodeError(CLedImageDecoder::Result result, const QString& detail)
         return QStringLiteral("the image is cut short (%1)").arg(detail);
     case CLedImageDecoder::ChecksumMismatch:
         return QStringLiteral("the page area does not match the image's CRC (%1)").arg(detail);
+    case CLedImageDecoder::BadRegisterType:
+        return QStringLiteral("the image is damaged (%1)").arg(detail);
     case CLedImageDecoder::Decoded:
         break;
     }
@@ -41,11 +44,18 @@ Result load(const QString& path, CLedDecodedImage& out, QString* error)
         bytes = project.buildImage();
     QString detail;
     const CLedImageDecoder::Result result = CLedImageDecoder::decode(bytes, out, &detail);
-    if (result == CLedImageDecoder::Decoded)
-        return Loaded;
-    if (error)
-        *error = decodeError(result, detail);
-    return Broken;
+    if (result != CLedImageDecoder::Decoded) {
+        if (error)
+            *error = decodeError(result, detail);
+        return Broken;
+    }
+    if (const QString refusal = capacityBreach(bytes.size(), out.project.pageCount());
+        !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return Broken;
+    }
+    return Loaded;
 }
 
 } // namespace ImageSource

@@ -12,7 +12,8 @@ enum Result
 {
     Loaded,
     CannotRead, // missing, unreadable or too large
-    Broken      // neither a project nor an image the panel would accept
+    Broken      // neither a project nor an image the panel would accept (broken, or
+                // over the panel's capacity of bytes or pages)
 };
 
 Result load(const QString& path, CLedDecodedImage& out, QString* error);

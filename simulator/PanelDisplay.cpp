@@ -13,27 +13,54 @@ QString withPoint(QString cells, int decimals)
     return cells;
 }
 
+quint64 magnitudeOf(qint64 value)
+{
+    return value < 0 ? quint64(-(value + 1)) + 1 : quint64(value);
+}
+
 } // namespace
 
 QString number(qint64 value, int digits, int decimals, bool isSigned, bool leadingZero)
 {
-    digits = qMax(1, digits);
+    digits = qBound(1, digits, kMaxDigits);
     decimals = qBound(0, decimals, digits);
     const bool negative = isSigned && value < 0;
-    const QChar sign = negative ? QLatin1Char('-') : QLatin1Char(' ');
-    const quint64 magnitude = value < 0 ? quint64(-(value + 1)) + 1 : quint64(value);
-    QString shown = QString::number(magnitude).rightJustified(decimals + 1, QLatin1Char('0'));
-    if (shown.size() > digits)
+    const bool signCell = digits < kMaxDigits;
+    const int digitCells = negative && !signCell ? digits - 1 : digits;
+    const QString sign =
+        signCell ? QString(negative ? QLatin1Char('-') : QLatin1Char(' ')) : QString();
+    QString shown =
+        QString::number(magnitudeOf(value)).rightJustified(decimals + 1, QLatin1Char('0'));
+    if (shown.size() > digitCells)
         return sign + withPoint(QString(digits, QLatin1Char('-')), decimals);
-    shown = shown.rightJustified(digits, leadingZero ? QLatin1Char('0') : QLatin1Char(' '));
+    shown = shown.rightJustified(digitCells, leadingZero ? QLatin1Char('0') : QLatin1Char(' '));
+    if (!signCell && negative)
+        shown.prepend(QLatin1Char('-'));
     return sign + withPoint(shown, decimals);
 }
 
-QString pageRow(const QString& label, qint64 value, int digits, int decimals, bool isSigned,
-                bool leadingZero)
+int cells(const QString& text)
 {
-    return label.leftJustified(2, QLatin1Char(' '), true) +
-           number(value, digits, decimals, isSigned, leadingZero);
+    return text.size() - text.count(QLatin1Char('.'));
+}
+
+QString row(const QString& left, const QString& right)
+{
+    const int blanks = qMax(0, kRowCells - cells(left) - cells(right));
+    QString shown = left + QString(blanks, QLatin1Char(' ')) + right;
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    return shown;
+}
+
+QString cut(const QString& text, int count)
+{
+    int taken = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('.') && ++taken > count)
+            return text.left(i);
+    }
+    return text;
 }
 
 QString slide(const QString& text, int width, qint64 step)
@@ -46,15 +73,15 @@ QString slide(const QString& text, int width, qint64 step)
     return (track + blank).mid(start, width);
 }
 
-qint64 registerReading(qint64 stored, int words, bool isSigned)
+qint64 registerReading(qint64 raw, int words, bool isSigned)
 {
     const int bits = qBound(1, words, 2) * 16;
     const quint64 mask = (quint64(1) << bits) - 1;
-    const quint64 raw = quint64(stored) & mask;
+    const quint64 masked = quint64(raw) & mask;
     if (!isSigned)
-        return qint64(raw);
+        return qint64(masked);
     const quint64 signBit = quint64(1) << (bits - 1);
-    return (raw & signBit) ? qint64(raw) - qint64(mask) - 1 : qint64(raw);
+    return (masked & signBit) ? qint64(masked) - qint64(mask) - 1 : qint64(masked);
 }
 
 } // namespace PanelDisplay

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kLeftDigits = 2;
 constexpr int kRightDigits = 4;
-constexpr int kSixDigits = 6;
 constexpr int kAlarmDigits = 4;
 // T lamps 1..8 and 9..10 in the T lamp register; the bit between them is the clock point.
 constexpr int kClockPointBit = 8;
@@ -19,8 +18,53 @@ PanelSimulation::PanelSimulation(CLedDecodedImage image, int rows)
     : m_image(std::move(image)), m_rows(rows == 2 ? 2 : 1)
 {
     m_options = readOptions(m_image.project);
-    if (!hasHome() && m_image.project.pageCount() > 0)
+    const CLedProject& p = project();
+    for (const CLedPage& page : p.pages())
+        noteReading(page.reg, page.isSigned);
+    if (p.useCustomLeft && !m_options.sixDigits)
+        noteReading(p.leftRegister, p.leftSigned);
+    if (p.useCustomRight || m_options.sixDigits)
+        noteReading(p.rightRegister, p.rightSigned);
+    if (!m_options.dynamicRows.isEmpty())
+        noteReading(p.extraRegisters[0], false);
+    if (!hasHome() && p.pageCount() > 0)
         m_page = 0;
+}
+
+void PanelSimulation::noteReading(const CLedRegister& reg, bool isSigned)
+{
+    const RegisterRef ref = RegisterRef::of(reg);
+    if (ref.bit)
+        return;
+    Reading& reading = m_readings[ref];
+    reading.words = qMax(reading.words, reg.count >= 2 ? 2 : 1);
+    reading.isSigned = reading.isSigned || isSigned;
+}
+
+int PanelSimulation::wordsOf(const RegisterRef& reg) const
+{
+    return m_readings.value(reg).words;
+}
+
+qint64 PanelSimulation::registerValue(const RegisterRef& reg) const
+{
+    const Reading reading = m_readings.value(reg);
+    return PanelDisplay::registerReading(m_memory.read(reg, reading.words), reading.words,
+                                         reading.isSigned);
+}
+
+void PanelSimulation::setRegister(const RegisterRef& reg, qint64 value)
+{
+    m_memory.write(reg, value, wordsOf(reg));
+}
+
+qint64 PanelSimulation::read(const CLedRegister& reg, bool isSigned) const
+{
+    const RegisterRef ref = RegisterRef::of(reg);
+    const int words = reg.count >= 2 ? 2 : 1;
+    if (ref.bit)
+        return m_memory.read(ref);
+    return PanelDisplay::registerReading(m_memory.read(ref, words), words, isSigned);
 }
 
 PanelSimulation::Options PanelSimulation::readOptions(CLedProject& project)
@@ -75,38 +119,49 @@ QVector<PanelSimulation::Use> PanelSimulation::registers() const
         uses[RegisterRef::of(p.buzzerRegister)] << QStringLiteral("buzzer");
     if (!m_options.dynamicRows.isEmpty())
         uses[RegisterRef::of(p.extraRegisters[0])] << QStringLiteral("dynamic text");
+    for (auto it = m_readings.cbegin(); it != m_readings.cend(); ++it) {
+        if (it.value().words < 2)
+            continue;
+        RegisterRef high = it.key();
+        ++high.address;
+        uses[high] << QStringLiteral("high word of %1").arg(it.key().name());
+    }
     QVector<Use> list;
     for (auto it = uses.cbegin(); it != uses.cend(); ++it)
         list.append({it.key(), it.value().join(QStringLiteral(", "))});
     return list;
 }
 
-QStringList PanelSimulation::shaped(const QString& upper, const QString& lower) const
+QStringList PanelSimulation::shaped(const QString& label, const QString& number) const
 {
     if (m_rows == 2)
-        return {upper, lower};
-    return {upper + lower};
+        return {PanelDisplay::row(label), PanelDisplay::row(QString(), number)};
+    return {PanelDisplay::row(label, number)};
 }
 
 QString PanelSimulation::areaText(const CLedRegister& reg, int digits, int decimals, bool isSigned,
                                   bool leadingZero) const
 {
-    const RegisterRef ref = RegisterRef::of(reg);
-    const qint64 value =
-        ref.bit ? m_memory.value(ref)
-                : PanelDisplay::registerReading(m_memory.value(ref), int(reg.count), isSigned);
-    return PanelDisplay::number(value, digits, decimals, isSigned, leadingZero);
+    return PanelDisplay::number(read(reg, isSigned), digits, decimals, isSigned, leadingZero);
 }
 
+QString PanelSimulation::textRow(const QString& text, Sliding sliding) const
+{
+    if (sliding.on && PanelDisplay::cells(text) > kRowWidth)
+        return text;
+    return PanelDisplay::row(PanelDisplay::cut(text, kRowWidth));
+}
+
+// A row whose value is 0 never shows: the dialog promises that a value of 0
+// shows no text, and the register starts at 0.
 QString PanelSimulation::dynamicText() const
 {
     if (m_options.dynamicRows.isEmpty())
         return QString();
-    const RegisterRef ref = RegisterRef::of(project().extraRegisters[0]);
-    const qint64 value = m_memory.value(ref);
+    const qint64 value = read(project().extraRegisters[0], false);
     for (const auto& row : m_options.dynamicRows) {
-        if (row.first == value)
-            return row.second;
+        if (row.first != 0 && row.first == value)
+            return textRow(row.second, m_options.dynamicSliding);
     }
     return QString();
 }
@@ -114,7 +169,12 @@ QString PanelSimulation::dynamicText() const
 bool PanelSimulation::alarmShown() const
 {
     const CLedProject& p = project();
-    return p.useAlarm && m_memory.value(RegisterRef::of(p.alarmRegister)) != 0;
+    return p.useAlarm && read(p.alarmRegister, false) != 0;
+}
+
+int PanelSimulation::shownPage() const
+{
+    return !alarmShown() && project().isValidPage(m_page) ? m_page : kHome;
 }
 
 bool PanelSimulation::showsDynamicText() const
@@ -129,23 +189,33 @@ bool PanelSimulation::hasHome() const
            !m_options.dynamicRows.isEmpty();
 }
 
+// Six-digit mode: the right register on six cells at the end of the (lower)
+// row. Else the left area (sign cell and two digits) and the right area
+// (sign cell and four digits) side by side, or the left one above the right
+// one; an area not in use leaves its cells blank. A dynamic text replaces
+// the (upper) row.
 QStringList PanelSimulation::homeDisplay() const
 {
     const CLedProject& p = project();
+    QString left;
+    QString right;
+    if (m_options.sixDigits) {
+        right = areaText(p.rightRegister, PanelDisplay::kMaxDigits, int(p.rightDecimals),
+                         p.rightSigned, p.rightLeadingZero);
+    } else {
+        if (p.useCustomLeft)
+            left = areaText(p.leftRegister, kLeftDigits, int(p.leftDecimals), p.leftSigned,
+                            p.leftLeadingZero);
+        if (p.useCustomRight)
+            right = areaText(p.rightRegister, kRightDigits, int(p.rightDecimals), p.rightSigned,
+                             p.rightLeadingZero);
+    }
+    QStringList rows = m_rows == 2 ? QStringList{PanelDisplay::row(QString(), left),
+                                                 PanelDisplay::row(QString(), right)}
+                                   : QStringList{PanelDisplay::row(left, right)};
     if (const QString text = dynamicText(); !text.isEmpty())
-        return m_rows == 2 ? QStringList{text, QString()} : QStringList{text};
-    if (m_options.sixDigits)
-        return shaped(QString(), areaText(p.rightRegister, kSixDigits, int(p.rightDecimals),
-                                          p.rightSigned, p.rightLeadingZero));
-    const QString left = p.useCustomLeft
-                             ? areaText(p.leftRegister, kLeftDigits, int(p.leftDecimals),
-                                        p.leftSigned, p.leftLeadingZero)
-                             : QString(kLeftDigits + 1, QLatin1Char(' '));
-    const QString right = p.useCustomRight
-                              ? areaText(p.rightRegister, kRightDigits, int(p.rightDecimals),
-                                         p.rightSigned, p.rightLeadingZero)
-                              : QString(kRightDigits + 1, QLatin1Char(' '));
-    return shaped(left, right);
+        rows[0] = text;
+    return rows;
 }
 
 QStringList PanelSimulation::pageDisplay(int page) const
@@ -157,10 +227,11 @@ QStringList PanelSimulation::pageDisplay(int page) const
     return shaped(label, value);
 }
 
+// "EE" and the alarm register's word on four cells with leading zeros and
+// no sign.
 QStringList PanelSimulation::alarmDisplay() const
 {
-    const RegisterRef ref = RegisterRef::of(project().alarmRegister);
-    const qint64 value = PanelDisplay::registerReading(m_memory.value(ref), 1, false);
+    const qint64 value = read(project().alarmRegister, false);
     return shaped(QStringLiteral("EE"), PanelDisplay::number(value, kAlarmDigits, 0, false, true));
 }
 
@@ -177,16 +248,16 @@ QStringList PanelSimulation::bootDisplay() const
 {
     if (m_options.bootText.isEmpty())
         return {};
-    return m_rows == 2 ? QStringList{m_options.bootText, QString()}
-                       : QStringList{m_options.bootText};
+    const QString text = textRow(m_options.bootText, m_options.bootSliding);
+    return m_rows == 2 ? QStringList{text, QString()} : QStringList{text};
 }
 
 QStringList PanelSimulation::saverDisplay() const
 {
     if (saverMode() != 2)
         return display();
-    return m_rows == 2 ? QStringList{m_options.saverText, QString()}
-                       : QStringList{m_options.saverText};
+    const QString text = textRow(m_options.saverText, m_options.saverSliding);
+    return m_rows == 2 ? QStringList{text, QString()} : QStringList{text};
 }
 
 bool PanelSimulation::pressKey(int key)
@@ -202,7 +273,7 @@ void PanelSimulation::holdKey(int key, bool held)
         return;
     RegisterRef bit = RegisterRef::of(project().keyRegister);
     bit.address += quint32(key - 1);
-    m_memory.setValue(bit, held);
+    m_memory.write(bit, held);
 }
 
 bool PanelSimulation::pressKeyNamed(const QString& key)
@@ -309,6 +380,6 @@ PanelSimulation::SetResult PanelSimulation::setPageValue(qint64 raw, quint32 pas
         return SetResult::BelowMinimum;
     if (page.limited && raw > page.maxValue)
         return SetResult::AboveMaximum;
-    m_memory.setValue(RegisterRef::of(page.reg), raw);
+    m_memory.write(RegisterRef::of(page.reg), raw, page.reg.count >= 2 ? 2 : 1);
     return SetResult::Done;
 }

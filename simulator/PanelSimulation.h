@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/CLedImageDecoder.h"
+#include "simulator/PanelDisplay.h"
 #include "simulator/PlcMemory.h"
 
 #include <QStringList>
@@ -47,12 +48,24 @@ public:
     PlcMemory& memory() { return m_memory; }
     const PlcMemory& memory() const { return m_memory; }
     // Every register of the image, by station, type and address, each once
-    // with all its uses joined.
+    // with all its uses joined; the high word of a register read as 32 bits
+    // is listed too.
     QVector<Use> registers() const;
+    // How many words the image reads from `reg` on: 2 where any use reads
+    // it as 32 bits (a count of 2 or more), else 1.
+    int wordsOf(const RegisterRef& reg) const;
+    // The register as the image reads it: over its words, signed where any
+    // use reads it signed; a bit 0 or 1.
+    qint64 registerValue(const RegisterRef& reg) const;
+    // Writes `value` the way the image reads the register: two words (low
+    // first) where it is read as 32 bits, else one; bits beyond are dropped.
+    void setRegister(const RegisterRef& reg, qint64 value);
 
     // The rows shown now: the alarm while its register is non-zero, else
-    // the shown page, else the home display (the custom areas, or a
-    // dynamic text row chosen by its register's value).
+    // the shown page, else the home display (the custom areas, with a
+    // dynamic text row chosen by its register's value over the upper row).
+    // Each row as PanelDisplay::row lays it out; a text that does not slide
+    // is cut to the row, a sliding one is whole (the caller slides it).
     QStringList display() const;
     // The boot text's rows; empty when the image has none.
     QStringList bootDisplay() const;
@@ -75,15 +88,19 @@ public:
     Sliding bootSliding() const { return m_options.bootSliding; }
     Sliding saverSliding() const { return m_options.saverSliding; }
     Sliding dynamicSliding() const { return m_options.dynamicSliding; }
-    // Whether display() shows a dynamic text row now.
+    // Whether display() shows a dynamic text row now (in its first row).
     bool showsDynamicText() const;
     // The characters a row holds; longer texts slide or are cut.
-    static constexpr int kRowWidth = 8;
+    static constexpr int kRowWidth = PanelDisplay::kRowCells;
     int bootSeconds() const { return m_options.bootSeconds; }
 
     // F key `key` (1..10) shows the page the key block assigns it; false
     // when it has none.
     bool pressKey(int key);
+    // The page shown now; kHome while the home display or the alarm shows.
+    int shownPage() const;
+    // Whether the alarm shows now (its register is non-zero).
+    bool alarmShown() const;
     // A key by name: F1..F10, UP, DOWN or HOME (any case); false for
     // another name.
     bool pressKeyNamed(const QString& key);
@@ -108,9 +125,17 @@ public:
     SetResult setPageValue(qint64 raw, quint32 password = 0);
 
 private:
-    bool alarmShown() const;
+    // How the image reads a word register: its widest and any signed use.
+    struct Reading
+    {
+        int words = 1;
+        bool isSigned = false;
+    };
+    void noteReading(const CLedRegister& reg, bool isSigned);
+    qint64 read(const CLedRegister& reg, bool isSigned) const;
     QString areaText(const CLedRegister& reg, int digits, int decimals, bool isSigned,
                      bool leadingZero) const;
+    QString textRow(const QString& text, Sliding sliding) const;
     QStringList homeDisplay() const;
     QStringList pageDisplay(int page) const;
     QStringList alarmDisplay() const;
@@ -118,7 +143,9 @@ private:
     Lamp lamp(CLedProject::AssignmentKind pages, CLedProject::AssignmentKind flicker, int n,
               bool registerLit) const;
     RegisterRef tLampBit(int n) const;
-    QStringList shaped(const QString& upper, const QString& lower) const;
+    // A label (or nothing) and a number: on one row side by side, on two
+    // rows the label above and the number below.
+    QStringList shaped(const QString& label, const QString& number) const;
 
     // The panel options, read once (their getters normalise as they read).
     struct Options
@@ -138,6 +165,7 @@ private:
     CLedDecodedImage m_image;
     Options m_options;
     int m_rows;
+    QMap<RegisterRef, Reading> m_readings;
     PlcMemory m_memory;
     int m_page = kHome;
 };

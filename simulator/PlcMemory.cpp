@@ -32,7 +32,25 @@ RegisterRef RegisterRef::of(const CLedRegister& reg)
     return ref;
 }
 
-void PlcMemory::setValue(const RegisterRef& reg, qint64 value)
+quint32 PlcMemory::read(const RegisterRef& reg, int words) const
 {
-    m_values.insert(reg, reg.bit ? qint64(value != 0) : value);
+    if (reg.bit || words < 2)
+        return m_cells.value(reg, 0);
+    RegisterRef high = reg;
+    ++high.address;
+    return quint32(m_cells.value(high, 0)) << 16 | m_cells.value(reg, 0);
+}
+
+void PlcMemory::write(const RegisterRef& reg, qint64 value, int words)
+{
+    if (reg.bit) {
+        m_cells.insert(reg, quint16(value & 1));
+        return;
+    }
+    m_cells.insert(reg, quint16(quint64(value) & 0xFFFF));
+    if (words >= 2) {
+        RegisterRef high = reg;
+        ++high.address;
+        m_cells.insert(high, quint16((quint64(value) >> 16) & 0xFFFF));
+    }
 }

@@ -33,15 +33,20 @@ struct RegisterRef
     }
 };
 
-// The simulated PLC's memory: every register reads 0 until it is set; a bit
-// register holds 0 or 1.
+// The simulated PLC's memory, as a PLC has it: 16-bit words ("D") and bits
+// ("M"), each 0 until it is set.
 class PlcMemory
 {
 public:
-    qint64 value(const RegisterRef& reg) const { return m_values.value(reg, 0); }
-    void setValue(const RegisterRef& reg, qint64 value);
-    bool bitSet(const RegisterRef& reg) const { return value(reg) != 0; }
+    // `words` words from `reg` on, the first the lowest (D100 low, D101
+    // high); a bit register reads 0 or 1.
+    quint32 read(const RegisterRef& reg, int words = 1) const;
+    // Writes `value` over `words` words from `reg` on, the lowest first, in
+    // two's complement, dropping the bits beyond; a bit register keeps the
+    // lowest bit.
+    void write(const RegisterRef& reg, qint64 value, int words = 1);
+    bool bitSet(const RegisterRef& reg) const { return read(reg) != 0; }
 
 private:
-    QMap<RegisterRef, qint64> m_values;
+    QMap<RegisterRef, quint16> m_cells;
 };

@@ -63,7 +63,8 @@ grep -q 'application/x-kavio' "$work/mime/magic" || fail "MIME magic"
 
 # The installed two-row simulator, under the name the toolbox starts.
 [ "$("$root/usr/lib/segmo/KavioMoniter2.exe" --print --page 1 --set D102=7 \
-    "$source/examples/demo.kavio")" = "$(printf 'C1\n 00007')" ] || fail "installed simulator"
+    "$source/examples/demo.kavio")" = "$(printf 'C1\n   00007\nT: ..........  F: .2........  buzzer: off')" ] ||
+    fail "installed simulator"
 
 # The installed segmo-cli, through its link.
 "$root/usr/bin/segmo-cli" compile "$source/examples/demo.kavio" -o "$work/demo.hex" ||

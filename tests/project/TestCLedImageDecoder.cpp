@@ -139,6 +139,13 @@ void TestCLedImageDecoder::brokenImages_data()
         << withPlainByte(good, 128 + 11, 3) << int(CLedImageDecoder::ChecksumMismatch) << "CRC";
     QTest::newRow("row count too high") << withPlainByte(good, 128 + 5 * 32 + 46, 200)
                                         << int(CLedImageDecoder::Truncated) << "parameter block";
+    // The type byte of page 0's register and of the header's key register
+    // (in use); the rich project decodes with its unused registers' zeros.
+    QTest::newRow("a page register neither M nor D")
+        << withPlainByte(good, 128 + 1, 'X') << int(CLedImageDecoder::BadRegisterType)
+        << "byte 128 has the type byte 0x58";
+    QTest::newRow("a register in use without a type")
+        << withPlainByte(good, 21 + 1, 0) << int(CLedImageDecoder::BadRegisterType) << "byte 21";
     QTest::newRow("bytes after the block")
         << good.left(good.size() - 34) + QByteArray(3, 'x') + good.right(34)
         << int(CLedImageDecoder::Truncated) << "parameter block";

@@ -18,6 +18,12 @@ private slots:
     void registerReading();
     void display_data();
     void display();
+    void pageRows_data();
+    void pageRows();
+    void texts_data();
+    void texts();
+    void twoWordRegisters_data();
+    void twoWordRegisters();
     void lamps_data();
     void lamps();
     void settingAPage_data();
@@ -38,7 +44,7 @@ private:
     {
         for (const QString& one : assignments.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QStringList parts = one.split(QLatin1Char('='));
-            panel.memory().setValue(*RegisterRef::parse(parts.at(0)), parts.at(1).toLongLong());
+            panel.setRegister(*RegisterRef::parse(parts.at(0)), parts.at(1).toLongLong());
         }
     }
     static void press(PanelSimulation& panel, const QString& keys)
@@ -68,7 +74,22 @@ void TestPanelSimulation::number_data()
     QTest::newRow("negative does not fit") << -12345LL << 4 << 0 << true << false << "-----";
     QTest::newRow("decimals need a digit in front") << 5LL << 2 << 2 << false << false << " --";
     QTest::newRow("smallest 64-bit value")
-        << std::numeric_limits<qint64>::min() << 6 << 0 << true << false << "-------";
+        << std::numeric_limits<qint64>::min() << 5 << 0 << true << false << "------";
+    // Six digits have no sign cell: a minus takes the first digit cell.
+    QTest::newRow("six digits, unsigned") << 123456LL << 6 << 0 << false << false << "123456";
+    QTest::newRow("six digits, signed and positive")
+        << 654321LL << 6 << 0 << true << false << "654321";
+    QTest::newRow("six digits, five after the minus")
+        << -12345LL << 6 << 0 << true << false << "-12345";
+    QTest::newRow("six digits, negative does not fit")
+        << -123456LL << 6 << 0 << true << false << "------";
+    QTest::newRow("six digits, negative with zeros")
+        << -56LL << 6 << 2 << true << true << "-000.56";
+    QTest::newRow("six digits, negative with spaces")
+        << -56LL << 6 << 2 << true << false << "-  0.56";
+    QTest::newRow("six digits, too large") << 1234567LL << 6 << 1 << false << false << "-----.-";
+    QTest::newRow("more digits than a panel has")
+        << 1234567LL << 9 << 0 << false << false << "------";
 }
 
 void TestPanelSimulation::number()
@@ -118,7 +139,8 @@ void TestPanelSimulation::display_data()
         p.options().setDynTextRows(0);
         p.options().setSixDigitMode(true);
         p.rightDecimals = 2;
-        p.rightRegister.count = 2; // six digits need a double word
+        p.rightRegister.count = 2; // six digits need a double word (D1 and D2)
+        p.useAlarm = false;        // D2 is the alarm's register
     };
     const ProjectTweak noHome = [](CLedProject& p) {
         p.options().setDynTextRows(0);
@@ -128,44 +150,66 @@ void TestPanelSimulation::display_data()
     QTest::newRow("home: the custom areas") << 1 << noDynamicText << "D0=7,D1=1234"
                                             << "" << QStringList{"  7 1234"};
     QTest::newRow("home on two rows") << 2 << noDynamicText << "D0=7,D1=1234"
-                                      << "" << QStringList{"  7", " 1234"};
+                                      << "" << QStringList{"       7", "    1234"};
+    QTest::newRow("home: only the left area") << 1 << ProjectTweak([](CLedProject& p) {
+        p.options().setDynTextRows(0);
+        p.useCustomRight = false;
+    }) << "D0=7,D1=5"
+                                              << "" << QStringList{"  7"};
+    QTest::newRow("home: only the right area, signed") << 1 << ProjectTweak([](CLedProject& p) {
+        p.options().setDynTextRows(0);
+        p.useCustomLeft = false;
+        p.rightSigned = true;
+    }) << "D0=7,D1=-5"
+                                                       << "" << QStringList{"   -   5"};
     QTest::newRow("six digits") << 1 << sixDigits << "D1=123456"
-                                << "" << QStringList{" 1234.56"};
+                                << "" << QStringList{"  1234.56"};
     QTest::newRow("six digits on two rows") << 2 << sixDigits << "D1=655"
-                                            << "" << QStringList{"", "    6.55"};
+                                            << "" << QStringList{"", "     6.55"};
+    QTest::newRow("six digits, negative") << 1 << ProjectTweak([sixDigits](CLedProject& p) {
+        sixDigits(p);
+        p.rightSigned = true;
+    }) << "D1=-5"
+                                          << "" << QStringList{"  -  0.05"};
     QTest::newRow("a word register keeps 16 bits") << 1 << ProjectTweak([](CLedProject& p) {
         p.options().setDynTextRows(0);
         p.options().setSixDigitMode(true);
     }) << "D1=123456"
-                                                   << "" << QStringList{"  57920"};
+                                                   << "" << QStringList{"   57920"};
     QTest::newRow("dynamic text row by value") << 1 << asIs << "D140=1"
                                                << "" << QStringList{"RUN"};
+    QTest::newRow("a row of value 0 never shows") << 1 << asIs << "D140=0,D1=5"
+                                                  << "" << QStringList{"  0    5"};
+    QTest::newRow("dynamic text over the upper row only") << 2 << asIs << "D140=2,D0=3,D1=42"
+                                                          << "" << QStringList{"ERR", "      42"};
     QTest::newRow("no dynamic text row for the value") << 1 << asIs << "D140=9,D1=3"
                                                        << "" << QStringList{"  0    3"};
     QTest::newRow("without a home, page 0") << 1 << noHome << "D100=42"
-                                            << "" << QStringList{"P1   42"};
+                                            << "" << QStringList{"P1    42"};
     QTest::newRow("key to a page, leading zeros") << 1 << asIs << "D102=1234"
                                                   << "F2" << QStringList{"C1 0123.4"};
     QTest::newRow("a page on two rows") << 2 << asIs << "D102=1234"
-                                        << "F2" << QStringList{"C1", " 0123.4"};
+                                        << "F2" << QStringList{"C1", "   0123.4"};
     QTest::newRow("signed and negative") << 1 << asIs << "D110=-56"
-                                         << "F3" << QStringList{"H1- 0.56"};
+                                         << "F3" << QStringList{"H1 - 0.56"};
     QTest::newRow("unsigned page reads a word") << 1 << asIs << "D102=-1"
                                                 << "F2" << QStringList{"C1 6553.5"};
     QTest::newRow("too large for its digits") << 1 << asIs << "D100=12345"
-                                              << "F1" << QStringList{"P1 ----"};
+                                              << "F1" << QStringList{"P1  ----"};
     QTest::newRow("a key without a page changes nothing") << 1 << asIs << "D140=2"
                                                           << "F9" << QStringList{"ERR"};
     QTest::newRow("down and up") << 1 << asIs << "D102=5"
                                  << "DOWN,DOWN,DOWN,UP" << QStringList{"C1 0000.5"};
     QTest::newRow("up from home wraps to the last page") << 1 << asIs << "D130=7"
-                                                         << "UP" << QStringList{"P2  7"};
-    QTest::newRow("home again") << 1 << asIs << "D140=0"
-                                << "F1,HOME" << QStringList{"STOP"};
+                                                         << "UP" << QStringList{"P2     7"};
+    QTest::newRow("home again") << 1 << asIs << "D140=1"
+                                << "F1,HOME" << QStringList{"RUN"};
     QTest::newRow("the alarm before everything") << 1 << asIs << "D2=5,D102=1"
-                                                 << "F2" << QStringList{"EE 0005"};
+                                                 << "F2" << QStringList{"EE  0005"};
     QTest::newRow("the alarm on two rows") << 2 << asIs << "D2=12"
-                                           << "" << QStringList{"EE", " 0012"};
+                                           << "" << QStringList{"EE", "    0012"};
+    QTest::newRow("the alarm does not fit") << 1 << asIs << "D2=-1"
+                                            << "" << QStringList{"EE  ----"};
     QTest::newRow("no alarm when it is off")
         << 1 << ProjectTweak([](CLedProject& p) { p.useAlarm = false; }) << "D2=5,D140=1"
         << "" << QStringList{"RUN"};
@@ -182,6 +226,155 @@ void TestPanelSimulation::display()
     set(simulation, registers);
     press(simulation, keys);
     QCOMPARE(simulation.display(), shown);
+}
+
+// Page P1 on D100, read as 32 bits, over every field width: a row has
+// eight cells, the label at the start, the number at the end.
+void TestPanelSimulation::pageRows_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("isSigned");
+    QTest::addColumn<bool>("zeros");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("oneRow");
+    QTest::addColumn<QString>("lowerRow");
+    QTest::newRow("1 digit") << 1 << 0 << false << false << 7LL << "P1     7"
+                             << "       7";
+    QTest::newRow("1 digit, negative") << 1 << 0 << true << false << -7LL << "P1    -7"
+                                       << "      -7";
+    QTest::newRow("2 digits, does not fit") << 2 << 0 << false << false << 100LL << "P1    --"
+                                            << "      --";
+    QTest::newRow("3 digits, negative") << 3 << 0 << true << false << -12LL << "P1  - 12"
+                                        << "    - 12";
+    QTest::newRow("4 digits, negative does not fit")
+        << 4 << 0 << true << false << -12345LL << "P1 -----"
+        << "   -----";
+    QTest::newRow("5 digits, negative") << 5 << 0 << true << false << -12345LL << "P1-12345"
+                                        << "  -12345";
+    QTest::newRow("5 digits, unsigned") << 5 << 1 << false << true << 99999LL << "P1 9999.9"
+                                        << "   9999.9";
+    QTest::newRow("6 digits, unsigned") << 6 << 0 << false << false << 123456LL << "P1123456"
+                                        << "  123456";
+    QTest::newRow("6 digits, signed positive") << 6 << 0 << true << false << 654321LL << "P1654321"
+                                               << "  654321";
+    QTest::newRow("6 digits, negative takes a digit cell")
+        << 6 << 0 << true << false << -12345LL << "P1-12345"
+        << "  -12345";
+    QTest::newRow("6 digits, negative does not fit")
+        << 6 << 0 << true << false << -123456LL << "P1------"
+        << "  ------";
+    QTest::newRow("6 digits, negative with zeros") << 6 << 2 << true << true << -5LL << "P1-000.05"
+                                                   << "  -000.05";
+    QTest::newRow("6 digits, unsigned reads 32 bits")
+        << 6 << 0 << false << false << -1LL << "P1------"
+        << "  ------";
+}
+
+void TestPanelSimulation::pageRows()
+{
+    QFETCH(int, digits);
+    QFETCH(int, decimals);
+    QFETCH(bool, isSigned);
+    QFETCH(bool, zeros);
+    QFETCH(qint64, value);
+    QFETCH(QString, oneRow);
+    QFETCH(QString, lowerRow);
+    const ProjectTweak tweak = [&](CLedProject& p) {
+        p.setPageTotalDigits(0, quint32(digits));
+        p.setPageDecimals(0, quint32(decimals));
+        p.setPageSigned(0, isSigned);
+        p.setPageLeadingZero(0, zeros);
+        p.setPageCount(0, 2);
+    };
+    for (const int rows : {1, 2}) {
+        PanelSimulation simulation = panel(rows, tweak);
+        simulation.setRegister(*RegisterRef::parse("D100"), value);
+        QVERIFY(simulation.showPage(0));
+        QCOMPARE(simulation.display(),
+                 rows == 1 ? QStringList{oneRow} : (QStringList{"P1", lowerRow}));
+    }
+}
+
+// Texts that do not slide are cut to the row's eight cells; sliding ones
+// are whole (the caller slides them).
+void TestPanelSimulation::texts_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("slide");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits") << 1 << false << "RUN"
+                          << "RUN";
+    QTest::newRow("cut") << 1 << false << "STOPPED-NOW"
+                         << "STOPPED-";
+    QTest::newRow("cut on two rows") << 2 << false << "STOPPED-NOW"
+                                     << "STOPPED-";
+    QTest::newRow("a point takes no cell") << 1 << false << "1.2.3.4.5.6.7.8.9"
+                                           << "1.2.3.4.5.6.7.8.";
+    QTest::newRow("sliding: whole") << 1 << true << "STOPPED-NOW"
+                                    << "STOPPED-NOW";
+    QTest::newRow("blank cells at the end left out") << 1 << false << "AB      CD"
+                                                     << "AB";
+}
+
+void TestPanelSimulation::texts()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, slide);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    PanelSimulation simulation = panel(rows, [&](CLedProject& p) {
+        p.options().setDynTextContents(text + QStringLiteral("|RUN|ERR|"));
+        p.options().setDynTextValues(QStringLiteral("5|1|2|"));
+        p.options().setDynTextSlide(slide);
+        p.options().setBootText(text);
+        p.options().setBootTextSlide(slide);
+        p.screenSaverMode = 2;
+        p.options().setScreenSaverText(text);
+        p.options().setScreenSaverSlide(slide);
+    });
+    set(simulation, QStringLiteral("D140=5"));
+    QCOMPARE(simulation.display().first(), shown);
+    QCOMPARE(simulation.bootDisplay().first(), shown);
+    QCOMPARE(simulation.saverDisplay().first(), shown);
+    QCOMPARE(simulation.display().size(), rows);
+}
+
+// PLC memory is 16-bit words: a register read as 32 bits is its word (low)
+// and the next (high); it is written the same way, in two's complement.
+void TestPanelSimulation::twoWordRegisters_data()
+{
+    QTest::addColumn<QString>("registers");
+    QTest::addColumn<qint64>("low");
+    QTest::addColumn<qint64>("high");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a value over 16 bits") << "D102=70000" << 4464LL << 1LL << "C1 7000.0";
+    QTest::newRow("negative") << "D102=-2" << 65534LL << 65535LL << "C1-   0.2";
+    QTest::newRow("the high word alone") << "D103=1" << 0LL << 1LL << "C1 6553.6";
+    QTest::newRow("bits beyond 32 are dropped") << "D102=4294967297" << 1LL << 0LL << "C1    0.1";
+}
+
+void TestPanelSimulation::twoWordRegisters()
+{
+    QFETCH(QString, registers);
+    QFETCH(qint64, low);
+    QFETCH(qint64, high);
+    QFETCH(QString, shown);
+    PanelSimulation simulation = panel(1, [](CLedProject& p) {
+        p.setPageCount(1, 2); // C1 on D102 and D103
+        p.setPageSigned(1, true);
+        p.setPageLeadingZero(1, false);
+    });
+    set(simulation, registers);
+    QCOMPARE(qint64(simulation.memory().read(*RegisterRef::parse("D102"))), low);
+    QCOMPARE(qint64(simulation.memory().read(*RegisterRef::parse("D103"))), high);
+    QVERIFY(simulation.pressKey(2));
+    QCOMPARE(simulation.display(), QStringList{shown});
+    // A word read as 16 bits is written as one word.
+    set(simulation, QStringLiteral("D100=70000"));
+    QCOMPARE(simulation.memory().read(*RegisterRef::parse("D100")), 4464u);
+    QCOMPARE(simulation.memory().read(*RegisterRef::parse("D101")), 0u);
 }
 
 void TestPanelSimulation::lamps_data()
@@ -263,7 +456,7 @@ void TestPanelSimulation::settingAPage()
     press(simulation, key);
     QCOMPARE(int(simulation.setPageValue(value, password)), result);
     const CLedRegister& reg = simulation.project().page(simulation.currentPage())->reg;
-    QCOMPARE(simulation.memory().value(RegisterRef::of(reg)), stored);
+    QCOMPARE(simulation.registerValue(RegisterRef::of(reg)), stored);
 }
 
 void TestPanelSimulation::everyRegisterOnceWithItsUses()
@@ -286,6 +479,15 @@ void TestPanelSimulation::everyRegisterOnceWithItsUses()
     QCOMPARE(uses.value("D140"), QStringLiteral("dynamic text"));
     QCOMPARE(uses.value("D0"), QStringLiteral("custom left"));
     QCOMPARE(uses.value("D1"), QStringLiteral("custom right"));
+    QVERIFY(!uses.contains("D101"));
+
+    const PanelSimulation wide = panel(1, [](CLedProject& p) { p.setPageCount(0, 2); });
+    QCOMPARE(wide.wordsOf(*RegisterRef::parse("D100")), 2);
+    QCOMPARE(wide.wordsOf(*RegisterRef::parse("D102")), 1);
+    bool listed = false;
+    for (const PanelSimulation::Use& use : wide.registers())
+        listed = listed || (use.reg.name() == "D101" && use.role == "high word of D100");
+    QVERIFY(listed);
 }
 
 void TestPanelSimulation::bootAndScreenSaverTexts()

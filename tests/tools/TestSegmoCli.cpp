@@ -389,6 +389,19 @@ void TestSegmoCli::decode()
                  .at(3)
                  .toInt(),
              4);
+    // Only what the image holds: no description, no reserved register
+    // fields the compiler leaves out, no link station or list.
+    const QJsonObject page = pages.at(0).toObject();
+    QVERIFY(!page.contains(QStringLiteral("description")));
+    const QJsonObject reg = page.value(QStringLiteral("reg")).toObject();
+    QVERIFY(reg.contains(QStringLiteral("reserved3")));
+    for (const char* absent : {"reserved0", "reserved1", "reserved2"})
+        QVERIFY2(!reg.contains(QLatin1String(absent)), absent);
+    const QJsonObject link =
+        image.value(QStringLiteral("header")).toObject().value(QStringLiteral("link")).toObject();
+    QVERIFY(link.contains(QStringLiteral("baudIndex")));
+    QVERIFY(!link.contains(QStringLiteral("station")));
+    QVERIFY(!link.contains(QStringLiteral("linkList")));
 
     writeFile(QStringLiteral("broken.hex"), "not an image at all");
     const Run broken = run({QStringLiteral("decode"), QStringLiteral("broken.hex")});

@@ -5,12 +5,12 @@
 // on an X server (scripts/take-screenshots.sh starts an Xvfb for it).
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
+#include "resources/TranslationResources.h"
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
-#include "ui/UserPrompt.h"
-#include "resources/TranslationResources.h"
 #include "simulator/ImageSource.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
+#include "ui/UserPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,7 +87,7 @@ bool saveSimulator(const QString& demo, const QString& path)
     if (ImageSource::load(demo, image, nullptr) != ImageSource::Loaded)
         return false;
     PanelSimulation panel(std::move(image), 2);
-    panel.memory().setValue(*RegisterRef::parse(QStringLiteral("D102")), 1234);
+    panel.setRegister(*RegisterRef::parse(QStringLiteral("D102")), 1234);
     SimulatorWindow simulator(std::move(panel), QFileInfo(demo).fileName());
     simulator.resize(640, 600);
     simulator.show();

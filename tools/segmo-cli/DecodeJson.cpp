@@ -10,15 +10,29 @@ namespace DecodeJson {
 
 namespace {
 
+// A register record as the image holds it: the first three fields of a
+// project's register never reach the image.
+QJsonObject imageRegister(const CLedRegister& reg)
+{
+    QJsonObject object = ProjectJson::registerToJson(reg);
+    for (const char* name : {"reserved0", "reserved1", "reserved2"})
+        object.remove(QString::fromLatin1(name));
+    return object;
+}
+
 // A special register as the panel reads it: absent when its flag is off.
 QJsonValue optionalRegister(bool used, const CLedRegister& reg)
 {
-    if (!used)
-        return QJsonValue(QJsonValue::Null);
-    QJsonObject object = ProjectJson::registerToJson(reg);
-    // The first three fields of a register never reach the image.
-    for (const char* name : {"reserved0", "reserved1", "reserved2"})
-        object.remove(QString::fromLatin1(name));
+    return used ? QJsonValue(imageRegister(reg)) : QJsonValue(QJsonValue::Null);
+}
+
+// The link settings the header holds; the station and the link list stay in
+// the project.
+QJsonObject imageLink(const CLedLinkSettings& link)
+{
+    QJsonObject object = ProjectJson::linkToJson(link);
+    object.remove(QStringLiteral("station"));
+    object.remove(QStringLiteral("linkList"));
     return object;
 }
 
@@ -28,7 +42,7 @@ QJsonObject header(CLedProject& p)
             {QStringLiteral("pageCount"), p.pageCount()},
             {QStringLiteral("plcVendorIndex"), double(p.plcVendorIndex)},
             {QStringLiteral("plcModelIndex"), double(p.plcModelIndex)},
-            {QStringLiteral("link"), ProjectJson::linkToJson(p.link)},
+            {QStringLiteral("link"), imageLink(p.link)},
             {QStringLiteral("password"), double(p.password)},
             {QStringLiteral("screenSaverTime"), double(p.screenSaverTime)},
             {QStringLiteral("screenSaverMode"), double(p.screenSaverMode)},
@@ -58,6 +72,7 @@ QJsonArray pages(const CLedProject& p)
     for (const CLedPage& page : p.pages()) {
         QJsonObject object = ProjectJson::pageToJson(page);
         object.remove(QStringLiteral("description")); // never in an image
+        object.insert(QStringLiteral("reg"), imageRegister(page.reg));
         array.append(object);
     }
     return array;

@@ -1,10 +1,12 @@
 #include "tools/segmo-simulator/LedRowsView.h"
 
+#include "simulator/PanelDisplay.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 
 namespace {
-constexpr int kCells = 10; // room for a label, a sign, six digits and a point
+constexpr int kCells = PanelDisplay::kRowCells;
 }
 
 LedRowsView::LedRowsView(int rows, QWidget* parent) : QWidget(parent), m_rowCount(rows)
@@ -46,7 +48,7 @@ QFont LedRowsView::digitFont() const
 QSize LedRowsView::sizeHint() const
 {
     const QFontMetrics metrics(digitFont());
-    return {metrics.horizontalAdvance(QLatin1Char('8')) * kCells + 32,
+    return {metrics.horizontalAdvance(QLatin1Char('8')) * (kCells + 1) + 32,
             metrics.height() * m_rowCount + 24};
 }
 
@@ -64,8 +66,23 @@ void LedRowsView::paintEvent(QPaintEvent*)
     QColor lit(255, 40, 20);
     lit.setAlpha(60 + 195 * m_brightness / 8);
     painter.setPen(lit);
-    for (int i = 0; i < m_rows.size() && i < m_rowCount; ++i) {
-        const QRect line(16, 12 + i * rowHeight, width() - 32, rowHeight);
-        painter.drawText(line, Qt::AlignVCenter | Qt::AlignRight, m_rows.at(i));
+    const int cellWidth = (width() - 32) / kCells;
+    for (int i = 0; i < m_rows.size() && i < m_rowCount; ++i)
+        paintRow(painter, m_rows.at(i), QRect(16, 12 + i * rowHeight, cellWidth, rowHeight));
+}
+
+// Cell by cell from the left; a "." lights the point at the right edge of
+// the cell before it.
+void LedRowsView::paintRow(QPainter& painter, const QString& row, QRect cell)
+{
+    for (const QChar c : row) {
+        if (c == QLatin1Char('.')) {
+            painter.drawText(cell.translated(-cell.width() / 2, 0), Qt::AlignCenter, c);
+            continue;
+        }
+        if (cell.left() >= width())
+            return;
+        painter.drawText(cell, Qt::AlignCenter, c);
+        cell.translate(cell.width(), 0);
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
-// The panel's LED rows: red digits on black, dimmed by the brightness
-// (1..8), dark when the backlight is off.
+class QPainter;
+
+// The panel's LED rows of eight cells: red digits on black, dimmed by the
+// brightness (1..8), dark when the backlight is off.
 class LedRowsView : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ protected:
 
 private:
     QFont digitFont() const;
+    void paintRow(QPainter& painter, const QString& row, QRect cell);
 
     int m_rowCount;
     QStringList m_rows;

@@ -5,6 +5,9 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 
 namespace SimulatorCli {
@@ -16,7 +19,13 @@ void error(const QString& text)
     std::fprintf(stderr, "segmo-simulator: %s\n", qPrintable(text));
 }
 
-// "D102=5", "M100=1", "2:D102=-3".
+bool printOut(const QByteArray& text)
+{
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+// "D102=5", "M100=1", "2:D102=-3": written the way the image reads the register.
 bool applySet(PanelSimulation& panel, const QString& assignment)
 {
     const int equals = assignment.indexOf(QLatin1Char('='));
@@ -27,7 +36,11 @@ bool applySet(PanelSimulation& panel, const QString& assignment)
         error(QStringLiteral("--set %1: expected REG=VALUE, for example D102=25").arg(assignment));
         return false;
     }
-    panel.memory().setValue(*reg, value);
+    if (reg->bit && value != 0 && value != 1) {
+        error(QStringLiteral("--set %1: %2 is a bit, 0 or 1").arg(assignment, reg->name()));
+        return false;
+    }
+    panel.setRegister(*reg, value);
     return true;
 }
 
@@ -39,54 +52,73 @@ bool applyKey(PanelSimulation& panel, const QString& key)
     return false;
 }
 
-} // namespace
-
-int rowsForProgram(const QString& programPath)
+// Ten lamps: a lit one shows its number (10 as 0), a flickering one "*",
+// an unlit one ".".
+QString lampRow(const PanelSimulation& panel, bool tLamps)
 {
-    return QFileInfo(programPath).fileName().startsWith(QLatin1String("KavioMoniter2")) ? 2 : 1;
-}
-
-int run(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Plays a compiled panel image or a project."));
-    parser.addHelpOption();
-    parser.addOptions({
-        {QStringLiteral("print"), QStringLiteral("Print the rows shown and end (no window).")},
-        {QStringLiteral("rows"), QStringLiteral("1 or 2 rows of digits."), QStringLiteral("N")},
-        {QStringLiteral("page"), QStringLiteral("Show page N."), QStringLiteral("N")},
-        {QStringLiteral("set"), QStringLiteral("Set a PLC register, e.g. D102=25."),
-         QStringLiteral("REG=VALUE")},
-        {QStringLiteral("keys"), QStringLiteral("Press keys in order: F1..F10, UP, DOWN, HOME."),
-         QStringLiteral("LIST")},
-        {QStringLiteral("boot"), QStringLiteral("Print the boot text's rows.")},
-    });
-    parser.addPositionalArgument(QStringLiteral("IMAGE"),
-                                 QStringLiteral("ledprj.hex or a .kavio project."));
-    if (!parser.parse(arguments)) {
-        error(parser.errorText());
-        return BadArguments;
-    }
-    if (parser.positionalArguments().size() != 1) {
-        error(QStringLiteral("expected one IMAGE"));
-        return BadArguments;
-    }
-    int rows = rowsForProgram(arguments.value(0));
-    if (parser.isSet(QStringLiteral("rows"))) {
-        rows = parser.value(QStringLiteral("rows")).toInt();
-        if (rows != 1 && rows != 2) {
-            error(QStringLiteral("--rows: 1 or 2"));
-            return BadArguments;
+    QString row;
+    for (int n = 1; n <= PanelSimulation::kKeys; ++n) {
+        switch (tLamps ? panel.tLamp(n) : panel.fLamp(n)) {
+        case PanelSimulation::Lamp::On:
+            row += QChar(QLatin1Char('0' + n % 10));
+            break;
+        case PanelSimulation::Lamp::Flickering:
+            row += QLatin1Char('*');
+            break;
+        case PanelSimulation::Lamp::Off:
+            row += QLatin1Char('.');
+            break;
         }
     }
-    const QString path = parser.positionalArguments().first();
-    CLedDecodedImage image;
-    QString why;
-    if (ImageSource::load(path, image, &why) != ImageSource::Loaded) {
-        error(QStringLiteral("%1: %2").arg(path, why));
-        return BrokenImage;
+    return row;
+}
+
+QJsonArray lampStates(const PanelSimulation& panel, bool tLamps)
+{
+    static const char* const names[] = {"off", "on", "flickering"};
+    QJsonArray states;
+    for (int n = 1; n <= PanelSimulation::kKeys; ++n)
+        states.append(QLatin1String(names[int(tLamps ? panel.tLamp(n) : panel.fLamp(n))]));
+    return states;
+}
+
+QByteArray printed(const PanelSimulation& panel, const QStringList& rows, bool json)
+{
+    if (json) {
+        const int page = panel.shownPage();
+        const QJsonObject object{
+            {QStringLiteral("rows"), QJsonArray::fromStringList(rows)},
+            {QStringLiteral("tLamps"), lampStates(panel, true)},
+            {QStringLiteral("fLamps"), lampStates(panel, false)},
+            {QStringLiteral("buzzer"), panel.buzzerOn()},
+            {QStringLiteral("alarm"), panel.alarmShown()},
+            {QStringLiteral("page"), page == PanelSimulation::kHome ? QJsonValue() : page}};
+        return QJsonDocument(object).toJson(QJsonDocument::Indented);
     }
-    PanelSimulation panel(std::move(image), rows);
+    QString text;
+    for (const QString& row : rows)
+        text += row + QLatin1Char('\n');
+    text += QStringLiteral("T: %1  F: %2  buzzer: %3\n")
+                .arg(lampRow(panel, true), lampRow(panel, false),
+                     panel.buzzerOn() ? QStringLiteral("on") : QStringLiteral("off"));
+    return text.toLocal8Bit();
+}
+
+int readRows(const QCommandLineParser& parser, const QStringList& arguments, int& rows)
+{
+    rows = rowsForProgram(arguments.value(0));
+    if (!parser.isSet(QStringLiteral("rows")))
+        return Done;
+    rows = parser.value(QStringLiteral("rows")).toInt();
+    if (rows == 1 || rows == 2)
+        return Done;
+    error(QStringLiteral("--rows: 1 or 2"));
+    return BadArguments;
+}
+
+// --set, --page and --keys in that order.
+int applySteps(const QCommandLineParser& parser, PanelSimulation& panel)
+{
     for (const QString& assignment : parser.values(QStringLiteral("set"))) {
         if (!applySet(panel, assignment))
             return BadArguments;
@@ -104,11 +136,99 @@ int run(const QStringList& arguments)
         if (!applyKey(panel, key))
             return BadArguments;
     }
+    return Done;
+}
+
+} // namespace
+
+int rowsForProgram(const QString& programPath)
+{
+    return QFileInfo(programPath).fileName().startsWith(QLatin1String("KavioMoniter2")) ? 2 : 1;
+}
+
+void describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays a compiled panel image (ledprj.hex) or a .kavio project as a panel would,\n"
+        "in a window, or with --print without one. Each printed row is the row's eight\n"
+        "cells (a \".\" takes none, blank cells at the end left out); a text that slides\n"
+        "is printed whole, as it is before any sliding (no time passes). A line of the\n"
+        "lamps and the buzzer follows: a lit lamp shows its number (10 as 0), a\n"
+        "flickering one \"*\", an unlit one \".\".\n"
+        "Exit codes: 0 done, 1 bad arguments, 2 an image that cannot be read, is broken\n"
+        "or is one the panel would refuse, 4 the output cannot be written."));
+    parser.addOptions({
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         QStringLiteral("Show the version and end.")},
+        {QStringLiteral("print"),
+         QStringLiteral("Print what the panel shows and end (no window).")},
+        {QStringLiteral("json"),
+         QStringLiteral("Print rows, lamps, buzzer, alarm and the shown page as one JSON object "
+                        "(no window).")},
+        {QStringLiteral("rows"), QStringLiteral("1 or 2 rows of digits."), QStringLiteral("N")},
+        {QStringLiteral("page"), QStringLiteral("Show page N."), QStringLiteral("N")},
+        {QStringLiteral("set"),
+         QStringLiteral("Set a PLC register, e.g. D102=25 (two words where the image reads it "
+                        "as 32 bits; a bit takes 0 or 1)."),
+         QStringLiteral("REG=VALUE")},
+        {QStringLiteral("keys"), QStringLiteral("Press keys in order: F1..F10, UP, DOWN, HOME."),
+         QStringLiteral("LIST")},
+        {QStringLiteral("boot"), QStringLiteral("Show the boot text's rows.")},
+    });
+    parser.addPositionalArgument(QStringLiteral("IMAGE"),
+                                 QStringLiteral("ledprj.hex or a .kavio project."));
+}
+
+bool runsWithoutWindow(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments))
+        return true;
+    for (const char* option : {"print", "json", "help", "version"}) {
+        if (parser.isSet(QLatin1String(option)))
+            return true;
+    }
+    return false;
+}
+
+int run(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments)) {
+        error(parser.errorText());
+        return BadArguments;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        return printOut(parser.helpText().toLocal8Bit()) ? Done : OutputFailed;
+    if (parser.isSet(QStringLiteral("version")))
+        return printOut("segmo-simulator " SEGMO_VERSION "\n") ? Done : OutputFailed;
+    if (parser.positionalArguments().size() != 1) {
+        error(QStringLiteral("expected one IMAGE"));
+        return BadArguments;
+    }
+    int rows = 1;
+    if (const int exit = readRows(parser, arguments, rows); exit != Done)
+        return exit;
+    const QString path = parser.positionalArguments().first();
+    CLedDecodedImage image;
+    QString why;
+    if (ImageSource::load(path, image, &why) != ImageSource::Loaded) {
+        error(QStringLiteral("%1: %2").arg(path, why));
+        return BrokenImage;
+    }
+    PanelSimulation panel(std::move(image), rows);
+    if (const int exit = applySteps(parser, panel); exit != Done)
+        return exit;
     const QStringList shown =
         parser.isSet(QStringLiteral("boot")) ? panel.bootDisplay() : panel.display();
-    for (const QString& row : shown)
-        std::printf("%s\n", qPrintable(row));
-    return std::fflush(stdout) == 0 ? Done : BrokenImage;
+    if (!printOut(printed(panel, shown, parser.isSet(QStringLiteral("json"))))) {
+        error(QStringLiteral("cannot write the output"));
+        return OutputFailed;
+    }
+    return Done;
 }
 
 } // namespace SimulatorCli

@@ -122,7 +122,7 @@ void SimulatorWindow::fillMemoryValues()
 {
     m_filling = true;
     for (int row = 0; row < m_uses.size(); ++row) {
-        const qint64 value = m_panel.memory().value(m_uses.at(row).reg);
+        const qint64 value = m_panel.registerValue(m_uses.at(row).reg);
         QTableWidgetItem* item = m_memory->item(row, 2);
         if (m_uses.at(row).reg.bit)
             item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
@@ -138,12 +138,12 @@ void SimulatorWindow::memoryEdited(QTableWidgetItem* item)
         return;
     const RegisterRef& reg = m_uses.at(item->row()).reg;
     if (reg.bit) {
-        m_panel.memory().setValue(reg, item->checkState() == Qt::Checked);
+        m_panel.setRegister(reg, item->checkState() == Qt::Checked);
     } else {
         bool ok = false;
         const qint64 value = item->text().toLongLong(&ok);
         if (ok)
-            m_panel.memory().setValue(reg, value);
+            m_panel.setRegister(reg, value);
     }
     // Shows what was taken: an entry that is no number goes back to the value.
     fillMemoryValues();
@@ -256,10 +256,9 @@ void SimulatorWindow::showLamp(QLabel* lamp, PanelSimulation::Lamp state)
 
 QStringList SimulatorWindow::slid(QStringList rows, PanelSimulation::Sliding sliding) const
 {
-    for (QString& row : rows)
-        row = sliding.on
-                  ? PanelDisplay::slide(row, PanelSimulation::kRowWidth, m_runMs / sliding.stepMs())
-                  : row.left(PanelSimulation::kRowWidth);
+    if (sliding.on && !rows.isEmpty())
+        rows[0] =
+            PanelDisplay::slide(rows.at(0), PanelSimulation::kRowWidth, m_runMs / sliding.stepMs());
     return rows;
 }
 

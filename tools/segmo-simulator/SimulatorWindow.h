@@ -45,7 +45,7 @@ private:
     void userActed();
     void refresh();
     void showLamp(QLabel* lamp, PanelSimulation::Lamp state);
-    // Text rows as the panel's row shows them now: sliding, or cut to its width.
+    // The text in the first row as the panel shows it now when it slides.
     QStringList slid(QStringList rows, PanelSimulation::Sliding sliding) const;
 
     PanelSimulation m_panel;

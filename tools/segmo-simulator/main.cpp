@@ -16,10 +16,7 @@ int runWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOption({QStringLiteral("rows"), QStringLiteral("1 or 2 rows."), QStringLiteral("N")});
-    parser.addPositionalArgument(QStringLiteral("IMAGE"),
-                                 QStringLiteral("ledprj.hex or a .kavio project."));
+    SimulatorCli::describe(parser);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         UserPrompt::warning(nullptr, QStringLiteral("Segmo"),
@@ -43,15 +40,23 @@ int runWindow(int argc, char* argv[])
     return app.exec();
 }
 
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
+// Help, version, printing and bad arguments need no display: they are
+// answered before a window's application object is made.
 int main(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--print") == 0) {
-            QCoreApplication app(argc, argv);
-            return SimulatorCli::run(app.arguments());
-        }
+    if (SimulatorCli::runsWithoutWindow(argumentsOf(argc, argv))) {
+        QCoreApplication app(argc, argv);
+        return SimulatorCli::run(app.arguments());
     }
     return runWindow(argc, argv);
 }

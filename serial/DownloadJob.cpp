@@ -148,7 +148,6 @@ uint DownloadJob::updateFirmwareIfNeeded()
     const QByteArray firmware = readFirmware();
     if (firmware.isEmpty())
         return Ok;
-    qDebug() << "recv data: " << m_command.reply.toHex();
     if (!firmwareNeedsUpdate(m_command.reply, firmware, m_command.force,
                              [this](const QString& line) { log(line); }))
         return Ok;

@@ -91,6 +91,7 @@ private slots:
     void catalog();
     void demoProjectMatchesItsSource();
     void downloadToTheEmulator();
+    void downloadWithForcedFirmware();
     void downloadToSeveralPanelsAtOnce();
     void newProjectPortIsTheSameEverywhere();
     void downloadPortArguments_data();
@@ -166,8 +167,18 @@ void TestSegmoCli::writeFile(const QString& name, const QByteArray& bytes)
 void TestSegmoCli::help_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"new", "compile", "info", "import", "catalog", "decode"})
-        QTest::newRow(command) << QString::fromLatin1(command);
+    QTest::addColumn<QSet<int>>("exitCodes");
+    const auto codes = [](std::initializer_list<int> list) { return QSet<int>(list); };
+    QTest::newRow("new") << "new" << codes({0, 1, 4});
+    QTest::newRow("compile") << "compile" << codes({0, 1, 2, 3, 4});
+    QTest::newRow("info") << "info" << codes({0, 1, 2, 4});
+    QTest::newRow("import") << "import" << codes({0, 1, 4});
+    QTest::newRow("catalog") << "catalog" << codes({0, 1, 2, 4});
+    QTest::newRow("decode") << "decode" << codes({0, 1, 2, 4});
+    QTest::newRow("ports") << "ports" << codes({0, 1});
+    // The serial results 0-7 (2 is a code of the panel link that no
+    // download produces), then segmo-cli's own.
+    QTest::newRow("download") << "download" << codes({0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13});
 }
 
 void TestSegmoCli::help()
@@ -180,6 +191,23 @@ void TestSegmoCli::help()
     const Run viaHelp = run({QStringLiteral("help"), command});
     QCOMPARE(viaHelp.exitCode, 0);
     QCOMPARE(viaHelp.out, result.out);
+
+    // Every code the command can end with, and no other, begins a clause
+    // of its "Exit codes:" text ("4 the output ...", "1-7 the serial ...").
+    QFETCH(QSet<int>, exitCodes);
+    const QString text = QString::fromLocal8Bit(result.out);
+    const QString codesText = text.mid(text.indexOf(QLatin1String("Exit codes:")));
+    static const QRegularExpression clause(
+        QStringLiteral("(?:Exit codes:|[,;:])\\s+(\\d+)(?:-(\\d+))?\\s"));
+    QSet<int> listed;
+    for (auto it = clause.globalMatch(codesText); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const int first = match.captured(1).toInt();
+        const int last = match.captured(2).isEmpty() ? first : match.captured(2).toInt();
+        for (int code = first; code <= last; ++code)
+            listed.insert(code);
+    }
+    QCOMPARE(listed, exitCodes);
 }
 
 void TestSegmoCli::version()
@@ -765,6 +793,30 @@ void TestSegmoCli::downloadToTheEmulator()
     QFile expected(path(QStringLiteral("expected.hex")));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(emulator.savedImage(), expected.readAll());
+}
+
+// --force flashes the firmware of the panel's own version; stderr carries
+// the job's time-stamped log and nothing else (no debug lines).
+void TestSegmoCli::downloadWithForcedFirmware()
+{
+    const QString ports = path(QStringLiteral("ports"));
+    const auto restore = emulatedPanelsEnvironment(ports);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Firm"))));
+    const QByteArray firmware = QByteArray::fromHex("5a4b2a950100") + QByteArray(94, 'f');
+    writeFile(QStringLiteral("Firm/10901.xbin"), firmware); // the emulated panel's version
+    EmulatorProcess emulator(ports, m_dir->path());
+    QVERIFY(emulator.start({}));
+    const Run result =
+        run({QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
+             QStringLiteral("--port"), QStringLiteral("COM9"), QStringLiteral("--force"),
+             QStringLiteral("--firm-dir"), path(QStringLiteral("Firm"))});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(emulator.receivedFirmware(), firmware);
+    const QRegularExpression logLine(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] "));
+    const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    for (const QString& line : lines)
+        QVERIFY2(logLine.match(line).hasMatch(), qPrintable(line));
 }
 
 // Three panels and a port without one, served at once from a compiled image:

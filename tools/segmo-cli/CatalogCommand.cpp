@@ -11,7 +11,8 @@ int runCatalogCommand(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prints the parsed PLC catalogue as JSON on stdout.\n"
-                       "Exit codes: 0 done, 1 bad arguments, 2 the catalogue cannot be loaded."));
+                       "Exit codes: 0 done, 1 bad arguments, 2 the catalogue cannot be loaded,\n"
+                       "4 the output cannot be written."));
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The catalogue (default: ZtFactory.dll beside the program)."),

@@ -80,14 +80,18 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Compiles a project (or takes a compiled image such as ledprj.hex) and downloads\n"
-        "it to the panel, updating the panel's firmware from the firmware folder when its\n"
-        "version differs. With several ports (--port repeated, or --all-cables) the\n"
-        "panels are served at once and one line per port tells its result.\n"
-        "Exit codes: 0 done, 1-7 the serial result (1 port cannot be opened, 3 check\n"
-        "failed, 4 time-out, 5 no data, 6 no response, 7 cancelled by SIGINT or\n"
-        "SIGTERM), 10 bad arguments,\n"
-        "11 the project cannot be loaded, 12 the image is refused, 13 ZtSerial.dll cannot\n"
-        "be loaded; with several ports the worst (highest) of them."));
+        "it to the panel. On the way the panel's firmware is replaced by the file for its\n"
+        "model in the firmware folder when that file has another version than the panel\n"
+        "(newer or older; the same version is skipped unless --force). With several\n"
+        "ports (--port repeated, or --all-cables) the panels are served at once and one\n"
+        "line per port tells its result.\n"
+        "Exit codes: 0 done; 1-7 the serial result: 1 the port cannot be opened (or no\n"
+        "frame could be written to it), 2 sending failed (a code of the panel link that\n"
+        "no download produces), 3 check failed (a reply that is invalid or not the\n"
+        "acknowledgement), 4 time-out (an empty reply), 5 no data to send, 6 no response\n"
+        "(nothing came, or a refusal), 7 cancelled by SIGINT or SIGTERM; 10 bad\n"
+        "arguments, 11 the project cannot be loaded, 12 the image is refused, 13\n"
+        "ZtSerial.dll cannot be loaded; with several ports the worst (highest) of them."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file or a compiled image."));
     parser.addOption({QStringLiteral("port"),
@@ -99,7 +103,8 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
                       QStringLiteral("Update the firmware even when the versions agree.")});
     parser.addOption(
         {QStringLiteral("firm-dir"),
-         QStringLiteral("Folder of the firmware files (default: Firm beside the program)."),
+         QStringLiteral("Folder of the firmware files (default: ~/.local/share/Segmo/Firm, "
+                        "then Firm beside the program)."),
          QStringLiteral("DIR")});
     if (const int exit = Cli::parse(parser, kCommand, arguments); exit != Cli::kContinue)
         return exit == Cli::Success ? int(Cli::Success) : int(BadDownloadArguments);

@@ -9,7 +9,8 @@ int runInfoCommand(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prints the whole project as JSON on stdout.\n"
-                       "Exit codes: 0 done, 1 bad arguments, 2 the project cannot be loaded."));
+                       "Exit codes: 0 done, 1 bad arguments, 2 the project cannot be loaded,\n"
+                       "4 the output cannot be written."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file."));
     if (const int exit = Cli::parse(parser, command, arguments); exit != Cli::kContinue)
         return exit;

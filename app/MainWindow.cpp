@@ -752,11 +752,12 @@ bool MainWindow::compileProject(QWidget* parent, QByteArray& out)
 {
     if (!m_project || !m_project->isOpen)
         return false;
-    const ImageCheck check = compileImage(*m_project, out);
+    QString detail;
+    const ImageCheck check = compileImage(*m_project, out, &detail);
     if (check == ImageCheck::Ok)
         return true;
     QGuiApplication::restoreOverrideCursor();
-    UserPrompt::warning(parent, tr("提示"), imageCheckMessage(check));
+    UserPrompt::warning(parent, tr("提示"), imageCheckMessage(check, detail));
     return false;
 }
 

@@ -121,17 +121,31 @@ QByteArray toBytes(CLedProject& project)
     return out.ok() ? bytes : QByteArray();
 }
 
+bool encode(CLedProject& project, QByteArray& bytes, QString* error)
+{
+    bytes = toBytes(project);
+    QString reason;
+    if (bytes.isEmpty())
+        reason = QStringLiteral("cannot encode the project");
+    else if (bytes.size() > kMaxFileSize)
+        reason = QStringLiteral("the project would be %1 bytes, more than the %2 MB a project "
+                                "file may have")
+                     .arg(bytes.size())
+                     .arg(kMaxFileSize / (1024 * 1024));
+    if (reason.isEmpty())
+        return true;
+    bytes.clear();
+    if (error)
+        *error = reason;
+    return false;
+}
+
 bool save(CLedProject& project, const QString& path, QString* error)
 {
     // The whole file is made in memory first, so that nothing on disk is
     // touched before every byte of it is known.
-    const QByteArray bytes = toBytes(project);
-    if (bytes.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("cannot encode the project");
-        return false;
-    }
-    return OutputFile::write(path, bytes, error);
+    QByteArray bytes;
+    return encode(project, bytes, error) && OutputFile::write(path, bytes, error);
 }
 
 LoadResult load(CLedProject& project, const QString& path)

@@ -22,10 +22,15 @@ enum LoadResult
     InvalidFormat = 2
 };
 
+// The file's bytes, or false with the reason: a project that cannot be
+// encoded, or whose file would be larger than load() takes (nothing could
+// open it again). Sets the banner and version fields first.
+bool encode(CLedProject& project, QByteArray& bytes, QString* error = nullptr);
+
 // Writes the project as OutputFile does: a failed or interrupted save leaves
-// the previous file whole where its folder allows a replacement. Sets the
-// banner and version fields first. False, with the reason in `error`, when
-// any byte could not be written.
+// the previous file whole where its folder allows a replacement, and a
+// project that encode() refuses leaves the file untouched. False, with the
+// reason in `error`, when any byte could not be written.
 bool save(CLedProject& project, const QString& path, QString* error = nullptr);
 
 // Reads a project file (any kind of file: "-" and pipes too) into `project`.

@@ -40,8 +40,18 @@ Result load(const QString& path, CLedDecodedImage& out, QString* error)
         return CannotRead;
     }
     CLedProject project;
-    if (CLedProjectFile::fromBytes(project, bytes) == CLedProjectFile::Loaded)
-        bytes = project.buildImage();
+    if (CLedProjectFile::fromBytes(project, bytes) == CLedProjectFile::Loaded) {
+        QString detail;
+        const ImageCheck check = compileImage(project, bytes, &detail);
+        if (check != ImageCheck::Ok) {
+            if (check != ImageCheck::NotDescribable)
+                detail = capacityBreach(bytes.size(), project.pageCount());
+            if (error)
+                *error =
+                    detail.isEmpty() ? QStringLiteral("the project cannot be compiled") : detail;
+            return Broken;
+        }
+    }
     QString detail;
     const CLedImageDecoder::Result result = CLedImageDecoder::decode(bytes, out, &detail);
     if (result != CLedImageDecoder::Decoded) {

@@ -30,6 +30,14 @@
         <source>工程数据超过最大容量: %1 字节！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>页面数量不能超过 %1 个！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程参数超出面板数据的范围: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DlgAboutUs</name>

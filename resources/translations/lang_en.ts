@@ -28,7 +28,15 @@
     </message>
     <message>
         <source>工程数据超过最大容量: %1 字节！</source>
-        <translation>The project data exceeds the maximum capacity:%1 bytes!</translation>
+        <translation>The project data exceeds the maximum capacity: %1 bytes!</translation>
+    </message>
+    <message>
+        <source>页面数量不能超过 %1 个！</source>
+        <translation>A project cannot have more than %1 pages!</translation>
+    </message>
+    <message>
+        <source>工程参数超出面板数据的范围: %1</source>
+        <translation>A project setting does not fit the panel&apos;s data: %1</translation>
     </message>
 </context>
 <context>

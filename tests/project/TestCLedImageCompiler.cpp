@@ -5,6 +5,10 @@
 #include "project/Crc16Modbus.h"
 
 #include <QtTest>
+#include <functional>
+
+using ProjectTweak = std::function<void(CLedProject&)>;
+Q_DECLARE_METATYPE(ProjectTweak)
 
 using namespace CLedImageCompiler;
 
@@ -55,6 +59,8 @@ private slots:
     void keyBlock();
     void capacity();
     void corruptRowCountStaysBounded();
+    void imagesThatWouldNotDescribeThemselves_data();
+    void imagesThatWouldNotDescribeThemselves();
 };
 
 void TestCLedImageCompiler::crc_data()
@@ -337,9 +343,70 @@ void TestCLedImageCompiler::corruptRowCountStaysBounded()
     makeNewProject(p);
     p.options().setDynTextRows(4000000000u);
     QByteArray image;
-    QCOMPARE(compileImage(p, image), ImageCheck::TooLarge);
-    QVERIFY(image.size() < 2 * kImageCapacity);
+    QCOMPARE(compileImage(p, image), ImageCheck::NotDescribable);
+    QVERIFY(buildPlainImage(p).size() < 2 * kImageCapacity);
     QCOMPARE(quint8(buildPlainImage(p).at(parameterOffset(p) + 46)), quint8(4000000000u & 0xFF));
+}
+
+// A project whose values do not fit their places in the image is refused
+// before an image is made: the header would announce one thing and the
+// bytes after it say another.
+void TestCLedImageCompiler::imagesThatWouldNotDescribeThemselves_data()
+{
+    QTest::addColumn<ProjectTweak>("tweak");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QString>("reason");
+    const int refused = int(ImageCheck::NotDescribable);
+    const auto rows = [](const QString& contents) {
+        return ProjectTweak([contents](CLedProject& p) {
+            p.options().setDynTextRows(2);
+            p.options().setDynTextValues(QStringLiteral("1|2|"));
+            p.options().setDynTextContents(contents);
+        });
+    };
+    QTest::newRow("ten rows and a boot text") << ProjectTweak([](CLedProject& p) {
+        p.options().setDynTextRows(10);
+        p.options().setBootTextEnabled(true);
+        p.options().setBootText(QStringLiteral("HELLO"));
+    }) << int(ImageCheck::Ok) << "";
+    QTest::newRow("256 rows") << ProjectTweak([](CLedProject& p) {
+        p.options().setDynTextRows(256);
+    }) << refused << "dynTextRows is 256";
+    QTest::newRow("a NUL in a row")
+        << rows(QStringLiteral("RUN|ST") + QChar(0) + "OP|") << refused << "row 1";
+    QTest::newRow("a NUL in the boot text") << ProjectTweak([](CLedProject& p) {
+        p.options().setBootTextEnabled(true);
+        p.options().setBootText(QStringLiteral("HE") + QChar(0) + "LLO");
+    }) << refused << "boot text";
+    QTest::newRow("a NUL in a disabled boot text") << ProjectTweak([](CLedProject& p) {
+        p.options().setBootText(QStringLiteral("HE") + QChar(0) + "LLO");
+    }) << int(ImageCheck::Ok) << "";
+    QTest::newRow("a speed over its byte")
+        << ProjectTweak([](CLedProject& p) { p.options().setBootTextSpeed(300); }) << refused
+        << "bootTextSpeed";
+    QTest::newRow("a NUL in a label")
+        << ProjectTweak([](CLedProject& p) { p.setPageParamText(0, QString(QChar(0)) + "1"); })
+        << refused << "page 0";
+    QTest::newRow("101 pages") << ProjectTweak([](CLedProject& p) {
+        while (p.pageCount() <= CLedProject::kMaxPages)
+            p.addPage();
+    }) << int(ImageCheck::TooManyPages)
+                               << "";
+}
+
+void TestCLedImageCompiler::imagesThatWouldNotDescribeThemselves()
+{
+    QFETCH(ProjectTweak, tweak);
+    QFETCH(int, check);
+    QFETCH(QString, reason);
+    CLedProject p;
+    makeNewProject(p);
+    tweak(p);
+    QByteArray image;
+    QString detail;
+    QCOMPARE(int(compileImage(p, image, &detail)), check);
+    QVERIFY2(detail.contains(reason), qPrintable(detail));
+    QCOMPARE(image.isEmpty(), check != int(ImageCheck::Ok));
 }
 
 QTEST_GUILESS_MAIN(TestCLedImageCompiler)

@@ -3,7 +3,11 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -16,6 +20,30 @@ struct stat statOf(const QString& path)
     };
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info;
+}
+
+// Runs `step` in a child process as the user nobody; its exit status, or
+// -1 when it could not become nobody.
+int asNobody(const std::function<bool()>& step)
+{
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+            ::_exit(3);
+        ::_exit(step() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+               ? WEXITSTATUS(status)
+               : -1;
+}
+
+void chown(const QString& path, uid_t user)
+{
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), user, gid_t(-1)), 0);
 }
 
 } // namespace
@@ -34,6 +62,12 @@ private slots:
     void failureKeepsTheOldFile_data();
     void failureKeepsTheOldFile();
     void sameFile();
+    void inPlaceFailureTouchesNothing();
+    void fileSizeLimitIsAFailure();
+    void inPlaceWritersTakeTurns();
+    void createNeverReplaces();
+    void createRaceHasOneWinner();
+    void linkTargetDecidesHowToWrite();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -155,6 +189,136 @@ void TestOutputFile::sameFile()
     QVERIFY(OutputFile::isSameFile(file, link));
     QVERIFY(OutputFile::isSameFile(file, m_dir->path() + QStringLiteral("/./p.kavio")));
     QVERIFY(!OutputFile::isSameFile(file, path(QStringLiteral("other"))));
+}
+
+// A hard-linked project is written in place: on a full disk its new length
+// cannot be reserved and not a byte of it changes.
+void TestOutputFile::inPlaceFailureTouchesNothing()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a tiny tmpfs needs root");
+    const QString where = path(QStringLiteral("tiny"));
+    QVERIFY(QDir().mkpath(where));
+    TinyFileSystem disk(where);
+    if (!disk.isMounted())
+        QSKIP("this machine does not let us mount a tmpfs");
+    const QString file = where + QStringLiteral("/project.kavio");
+    const QByteArray old(2700, 'o');
+    writeAll(file, old);
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(where + QStringLiteral("/second")).constData()),
+             0);
+    QCOMPARE(statOf(file).st_nlink, nlink_t(2));
+    disk.fill();
+    QString error;
+    QVERIFY(!OutputFile::write(file, QByteArray(20000, 'n'), &error));
+    QVERIFY2(error.contains(QLatin1String("project.kavio")), qPrintable(error));
+    QCOMPARE(readAll(file), old);
+}
+
+// ulimit -f: with SIGXFSZ ignored, as the programs do, a write past the
+// limit fails with its reason, the old file whole.
+void TestOutputFile::fileSizeLimitIsAFailure()
+{
+    const QString file = path(QStringLiteral("limited.kavio"));
+    const QByteArray old(1000, 'o');
+    writeAll(file, old);
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(path(QStringLiteral("second"))).constData()),
+             0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString error;
+    const bool written = OutputFile::write(file, QByteArray(10000, 'n'), &error);
+    const bool created =
+        OutputFile::write(path(QStringLiteral("new.kavio")), QByteArray(10000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(!written);
+    QVERIFY(!created);
+    QVERIFY2(error.contains(QLatin1String("large")), qPrintable(error));
+    QCOMPARE(readAll(file), old);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("new.kavio"))));
+}
+
+// Two writers of one hard-linked file at once: each write is whole, never a
+// mix of both.
+void TestOutputFile::inPlaceWritersTakeTurns()
+{
+    const QString file = path(QStringLiteral("shared.kavio"));
+    writeAll(file, "start");
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(path(QStringLiteral("second"))).constData()),
+             0);
+    const QByteArray first(3000, 'a');
+    const QByteArray second(2000, 'b');
+    for (int round = 0; round < 300; ++round) {
+        std::thread one([&] { OutputFile::write(file, first); });
+        std::thread two([&] { OutputFile::write(file, second); });
+        one.join();
+        two.join();
+        const QByteArray now = readAll(file);
+        QVERIFY2(now == first || now == second, qPrintable(QString::number(round)));
+    }
+}
+
+void TestOutputFile::createNeverReplaces()
+{
+    const QString file = path(QStringLiteral("made.kavio"));
+    QCOMPARE(OutputFile::create(file, "first"), OutputFile::Created::Written);
+    QString error;
+    QCOMPARE(OutputFile::create(file, "second", &error), OutputFile::Created::Exists);
+    QVERIFY2(error.contains(QLatin1String("exists")), qPrintable(error));
+    QCOMPARE(readAll(file), QByteArray("first"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("made.kavio")});
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(int(statOf(file).st_mode & 0777), 0666 & ~int(mask));
+}
+
+void TestOutputFile::createRaceHasOneWinner()
+{
+    for (int round = 0; round < 50; ++round) {
+        const QString file = path(QStringLiteral("race%1.kavio").arg(round));
+        OutputFile::Created results[2];
+        std::thread one([&] { results[0] = OutputFile::create(file, "one"); });
+        std::thread two([&] { results[1] = OutputFile::create(file, "two"); });
+        one.join();
+        two.join();
+        const int winners = int(results[0] == OutputFile::Created::Written) +
+                            int(results[1] == OutputFile::Created::Written);
+        QCOMPARE(winners, 1);
+        QCOMPARE(readAll(file),
+                 QByteArray(results[0] == OutputFile::Created::Written ? "one" : "two"));
+    }
+}
+
+// A link in a folder the user may write to a file in one the user may not:
+// the file is written in place through the link, and the link stays.
+void TestOutputFile::linkTargetDecidesHowToWrite()
+{
+    if (::geteuid() != 0)
+        QSKIP("a folder that its user cannot write needs a second user (root only)");
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        QSKIP("no user nobody");
+    QVERIFY(QDir().mkpath(path(QStringLiteral("locked"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("mine"))));
+    const QString target = path(QStringLiteral("locked/p.kavio"));
+    const QString link = path(QStringLiteral("mine/p.kavio"));
+    writeAll(target, "old");
+    QVERIFY(QFile::link(target, link));
+    chown(target, nobody->pw_uid);
+    chown(path(QStringLiteral("mine")), nobody->pw_uid);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    QCOMPARE(asNobody([&] { return OutputFile::write(link, "new through the link"); }), 0);
+    QCOMPARE(readAll(target), QByteArray("new through the link"));
+    QVERIFY(QFileInfo(link).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestOutputFile)

@@ -95,6 +95,10 @@ void TestSegmoSimulator::initTestCase()
     QVERIFY(!writePages(CLedProject::kMaxPages, QStringLiteral("full.hex")).isEmpty());
     QVERIFY(!writePages(CLedProject::kMaxPages + 1, QStringLiteral("pages.hex")).isEmpty());
     QVERIFY(!writePages(125, QStringLiteral("bytes.hex")).isEmpty());
+    CLedProject misread;
+    fillLinePanel(misread);
+    misread.options().setBootText(QStringLiteral("HE") + QChar(0) + QStringLiteral("LLO"));
+    QVERIFY(misread.save(m_dir.filePath(QStringLiteral("nul.kavio"))));
 }
 
 void TestSegmoSimulator::init()
@@ -147,6 +151,7 @@ void TestSegmoSimulator::print_data()
     QTest::newRow("100 pages") << simulator << QStringList{"full.hex"} << 0 << "  0    0\n" + dark;
     QTest::newRow("more than 100 pages") << simulator << QStringList{"pages.hex"} << 2 << "";
     QTest::newRow("4000 bytes or more") << simulator << QStringList{"bytes.hex"} << 2 << "";
+    QTest::newRow("a project compile refuses") << simulator << QStringList{"nul.kavio"} << 2 << "";
     QTest::newRow("a broken CRC") << simulator << QStringList{"broken.hex"} << 2 << "";
     QTest::newRow("not an image") << simulator << QStringList{"text.hex"} << 2 << "";
     QTest::newRow("a missing file") << simulator << QStringList{"none.hex"} << 2 << "";

@@ -1,6 +1,8 @@
 #include "EmulatorProcess.h"
 #include "PtyPair.h"
 #include "platform/UucpLock.h"
+#include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
 #include "tests/TestFiles.h"
 
 #include <QJsonArray>
@@ -35,6 +37,18 @@ QByteArray panelOptionsJson(std::initializer_list<std::pair<int, QByteArray>> ch
     return json + ']';
 }
 
+// A project file as a hand or another program could make it, past the
+// editors' checks: a new project changed by `tweak`.
+QByteArray handMadeProject(const std::function<void(CLedProject&)>& tweak)
+{
+    CLedProject project;
+    project.isOpen = true;
+    project.modelName = QStringLiteral("DX-PANEL-9A");
+    project.addPage();
+    tweak(project);
+    return CLedProjectFile::toBytes(project);
+}
+
 struct Run
 {
     int exitCode = -1;
@@ -65,6 +79,11 @@ private slots:
     void init();
     void help_data();
     void help();
+    void closedPipeIsAFailedWrite();
+    void namesThatAreNoText();
+    void createRaceHasOneWinner();
+    void compileFromStandardInputKeepsTheProject();
+    void downloadRefusesImagesOverCapacity();
     void version();
     void newCreatesLikeFileNew();
     void newListsTheChoices_data();
@@ -175,10 +194,97 @@ void TestSegmoCli::help_data()
     QTest::newRow("import") << "import" << codes({0, 1, 4});
     QTest::newRow("catalog") << "catalog" << codes({0, 1, 2, 4});
     QTest::newRow("decode") << "decode" << codes({0, 1, 2, 4});
-    QTest::newRow("ports") << "ports" << codes({0, 1});
+    QTest::newRow("ports") << "ports" << codes({0, 1, 4});
     // The serial results 0-7 (2 is a code of the panel link that no
     // download produces), then segmo-cli's own.
     QTest::newRow("download") << "download" << codes({0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13});
+}
+
+// A command whose reader went away ends with 4, not by SIGPIPE.
+void TestSegmoCli::closedPipeIsAFailedWrite()
+{
+    QProcess shell;
+    shell.setWorkingDirectory(m_dir->path());
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" catalog | head -c1 >/dev/null; echo ${PIPESTATUS[0]}"),
+                 kCli});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.readAllStandardOutput().trimmed(), QByteArray("4"));
+}
+
+// A name that is no text in the system's encoding would be created under
+// another name; it is refused and nothing is created.
+void TestSegmoCli::namesThatAreNoText()
+{
+    QProcess shell;
+    shell.setWorkingDirectory(m_dir->path());
+    shell.start(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"), QStringLiteral("\"$0\" new \"$(printf 'bad\\377')\""), kCli});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitCode(), 1);
+    QVERIFY2(shell.readAllStandardError().contains("not valid text"), "the name is named");
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Two commands that create one project at once: exactly one succeeds, the
+// other says the file exists; neither replaces the other's file.
+void TestSegmoCli::createRaceHasOneWinner()
+{
+    for (int round = 0; round < 10; ++round) {
+        const QString name = QStringLiteral("race%1").arg(round);
+        QProcess first;
+        QProcess second;
+        for (QProcess* process : {&first, &second})
+            process->setWorkingDirectory(m_dir->path());
+        first.start(kCli,
+                    {QStringLiteral("new"), name, QStringLiteral("--pages"), QStringLiteral("2")});
+        second.start(kCli,
+                     {QStringLiteral("new"), name, QStringLiteral("--pages"), QStringLiteral("3")});
+        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(30000));
+        const QList<int> codes{first.exitCode(), second.exitCode()};
+        QVERIFY2(codes.count(0) == 1 && codes.count(1) == 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(codes.at(0)).arg(codes.at(1))));
+        const QByteArray loser = (first.exitCode() == 1 ? first : second).readAllStandardError();
+        QVERIFY2(loser.contains("exists"), loser.constData());
+        const int pages = info(path(name + QStringLiteral(".kavio")))
+                              .value(QStringLiteral("pages"))
+                              .toArray()
+                              .size();
+        QCOMPARE(pages, first.exitCode() == 0 ? 2 : 3);
+    }
+}
+
+// compile - -o P.kavio < P.kavio would write the image over the project.
+void TestSegmoCli::compileFromStandardInputKeepsTheProject()
+{
+    const QByteArray project = newProject(QStringLiteral("p"));
+    QVERIFY(!project.isEmpty());
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.setStandardInputFile(path(QStringLiteral("p.kavio")));
+    process.start(kCli, {QStringLiteral("compile"), QStringLiteral("-"), QStringLiteral("-o"),
+                         QStringLiteral("p.kavio")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 4);
+    QVERIFY(process.readAllStandardError().contains("is the project itself"));
+    QCOMPARE(readAll(path(QStringLiteral("p.kavio"))), project);
+}
+
+// An image sent as it is meets the capacity a project meets.
+void TestSegmoCli::downloadRefusesImagesOverCapacity()
+{
+    CLedProject project;
+    project.isOpen = true;
+    while (project.pageCount() <= CLedProject::kMaxPages)
+        project.addPage();
+    writeFile(QStringLiteral("pages.hex"), project.buildImage());
+    const Run result = run({QStringLiteral("download"), QStringLiteral("pages.hex"),
+                            QStringLiteral("--port"), QStringLiteral("COM9")});
+    QCOMPARE(result.exitCode, 12);
+    QVERIFY2(result.err.contains(QLatin1String("more than 100 pages")), qPrintable(result.err));
 }
 
 void TestSegmoCli::help()
@@ -298,6 +404,14 @@ void TestSegmoCli::outputsThatMustNotBeReplaced_data()
     QTest::newRow("compile -o - > /dev/full")
         << QStringList{"compile", "p.kavio", "-o", "-"} << "/dev/full"
         << "standard output";
+    QTest::newRow("--version > /dev/full") << QStringList{"--version"} << "/dev/full"
+                                           << "standard output";
+    QTest::newRow("help > /dev/full") << QStringList{"help"} << "/dev/full"
+                                      << "standard output";
+    QTest::newRow("help info > /dev/full") << QStringList{"help", "info"} << "/dev/full"
+                                           << "standard output";
+    QTest::newRow("ports > /dev/full") << QStringList{"ports"} << "/dev/full"
+                                       << "standard output";
 }
 
 // Every failed write is exit code 4; the project and devices stay what they were.
@@ -571,13 +685,15 @@ void TestSegmoCli::newRefuses_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no project") << QStringList{} << "takes 1 argument";
     QTest::newRow("unknown model") << QStringList{"p", "--model", "NOPE"} << "unknown panel model";
-    QTest::newRow("unknown vendor") << QStringList{"p", "--vendor", "99"} << "no PLC model";
+    QTest::newRow("unknown vendor") << QStringList{"p", "--vendor", "99"} << "no PLC vendor 99";
     QTest::newRow("unknown PLC") << QStringList{"p", "--plc", "99"} << "no PLC model";
     QTest::newRow("0 pages") << QStringList{"p", "--pages", "0"} << "--pages";
     QTest::newRow("101 pages") << QStringList{"p", "--pages", "101"} << "--pages";
     QTest::newRow("pages not a number") << QStringList{"p", "--pages", "x"} << "needs a number";
     QTest::newRow("unknown option") << QStringList{"p", "--colour"} << "Unknown option";
     QTest::newRow("existing file") << QStringList{"existing"} << "--force";
+    QTest::newRow("an empty name") << QStringList{""} << "names no project file";
+    QTest::newRow("a folder's path") << QStringList{"sub/"} << "names no project file";
 }
 
 void TestSegmoCli::newRefuses()
@@ -589,6 +705,8 @@ void TestSegmoCli::newRefuses()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QVERIFY(!QFile::exists(path(QStringLiteral("p.kavio"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral(".kavio"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("sub/.kavio"))));
     QFile kept(path(QStringLiteral("existing.kavio")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
@@ -625,10 +743,21 @@ void TestSegmoCli::compileRefuses_data()
                                   << "load result 1";
     QTest::newRow("not a project")
         << QByteArray("garbage") << QStringList{"input.kavio"} << 2 << "load result 2";
-    const QByteArray tooLarge =
-        "{\"pages\": [{}, {}], " + panelOptionsJson({{10, "1"}, {14, QByteArray(3800, 'B')}}) + "}";
+    const QByteArray tooLarge = handMadeProject([](CLedProject& p) {
+        p.options().setBootTextEnabled(true);
+        p.options().setBootText(QString(3800, QLatin1Char('B')));
+    });
     QTest::newRow("too large") << tooLarge << QStringList{"input.kavio"} << 3
                                << "maximum capacity: 4000 bytes";
+    QTest::newRow("a row count over its byte")
+        << handMadeProject([](CLedProject& p) { p.options().setDynTextRows(256); })
+        << QStringList{"input.kavio"} << 3 << "dynTextRows is 256";
+    QTest::newRow("a NUL in the boot text") << handMadeProject([](CLedProject& p) {
+        p.options().setBootTextEnabled(true);
+        p.options().setBootText(QStringLiteral("A") + QChar(0) + QStringLiteral("B"));
+    }) << QStringList{"input.kavio"} << 3 << "boot text holds a NUL";
+    QTest::newRow("two outputs") << QByteArray() << QStringList{"x", "-o", "a", "-o", "b"} << 1
+                                 << "one output file";
 }
 
 void TestSegmoCli::compileRefuses()
@@ -711,7 +840,8 @@ void TestSegmoCli::importRefuses_data()
         << QByteArray(R"({"pages": [{"paramText": "XY"}]})") << "not a panel label";
     QTest::newRow("unknown panel model")
         << QByteArray(R"({"modelName": "NOPE"})") << "Model.ini lists";
-    QTest::newRow("unknown PLC") << QByteArray(R"({"plcVendorIndex": 42})") << "no PLC model";
+    QTest::newRow("unknown PLC vendor")
+        << QByteArray(R"({"plcVendorIndex": 42})") << "no PLC vendor 42";
     QTest::newRow("model index elsewhere")
         << QByteArray(R"({"modelName": "DX-PANEL-9A", "modelIndex": 3})") << "\"modelIndex\" 3";
     QTest::newRow("current page missing")

@@ -42,7 +42,10 @@ int parse(QCommandLineParser& parser, const QString& command, const QStringList&
     if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
         text.replace(7, end - 7, name);
     std::fputs(text.toLocal8Bit().constData(), stdout);
-    return Success;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return Success;
+    error(QStringLiteral("cannot write to standard output"));
+    return WriteFailed;
 }
 
 bool requirePositional(const QCommandLineParser& parser, int count, const QString& command)
@@ -86,13 +89,40 @@ bool loadProject(const QString& path, CLedProject& project)
     }
 }
 
-bool saveProject(CLedProject& project, const QString& path)
+int saveProject(CLedProject& project, const QString& path, bool replace)
 {
     QString reason;
-    if (CLedProjectFile::save(project, path, &reason))
-        return true;
+    QByteArray bytes;
+    if (!CLedProjectFile::encode(project, bytes, &reason)) {
+        error(QStringLiteral("cannot write %1: %2").arg(path, reason));
+        return WriteFailed;
+    }
+    if (replace) {
+        if (OutputFile::write(path, bytes, &reason))
+            return Success;
+        error(reason);
+        return WriteFailed;
+    }
+    switch (OutputFile::create(path, bytes, &reason)) {
+    case OutputFile::Created::Written:
+        return Success;
+    case OutputFile::Created::Exists:
+        error(QStringLiteral("%1 exists; use --force to replace it").arg(path));
+        return BadArguments;
+    case OutputFile::Created::Failed:
+        break;
+    }
     error(reason);
-    return false;
+    return WriteFailed;
+}
+
+QString projectTarget(const QString& argument)
+{
+    if (argument.isEmpty() || argument.endsWith(QLatin1Char('/'))) {
+        error(QStringLiteral("\"%1\" names no project file").arg(argument));
+        return QString();
+    }
+    return withProjectExtension(argument);
 }
 
 bool printJson(const QJsonDocument& document, QJsonDocument::JsonFormat format)

@@ -42,8 +42,14 @@ QString withProjectExtension(const QString& path);
 // Loads a project file ("-" reads standard input), or explains on stderr why not.
 bool loadProject(const QString& path, CLedProject& project);
 
-// Saves a project, or explains on stderr why not.
-bool saveProject(CLedProject& project, const QString& path);
+// Saves a project, or explains on stderr why not: Success, BadArguments
+// when `replace` is false and the file exists (also when it appeared while
+// the project was written), or WriteFailed.
+int saveProject(CLedProject& project, const QString& path, bool replace);
+
+// The project file a PROJECT argument names (".kavio" appended), or empty
+// with a message when it names no file ("" or a path ending in "/").
+QString projectTarget(const QString& argument);
 
 // Writes the document to standard output; false (with a message) when any
 // byte could not be written, e.g. to a full disk or a closed pipe.

@@ -6,6 +6,7 @@
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
 
 namespace {
@@ -14,12 +15,9 @@ const QString kCommand = QStringLiteral("compile");
 
 QString refusal(ImageCheck check, int size)
 {
-    if (check == ImageCheck::Empty)
-        return QStringLiteral("Failed to compile the project!");
-    return QStringLiteral("The project data exceeds the maximum capacity: %1 bytes! "
-                          "(the image has %2 bytes)")
-        .arg(kImageCapacity)
-        .arg(size);
+    if (check == ImageCheck::TooLarge)
+        return imageCheckMessage(check) + QStringLiteral(" (the image has %1 bytes)").arg(size);
+    return imageCheckMessage(check);
 }
 
 // The page-area checksum as the image's header holds it (scrambled).
@@ -76,13 +74,21 @@ int runCompileCommand(const QStringList& arguments)
     if (!Cli::requirePositional(parser, 1, kCommand))
         return Cli::BadArguments;
     const QString path = parser.positionalArguments().at(0);
+    if (parser.values(QStringLiteral("output")).size() > 1) {
+        Cli::error(QStringLiteral("-o names one output file"));
+        return Cli::BadArguments;
+    }
     const QString output = parser.value(QStringLiteral("output"));
     const bool json = parser.isSet(QStringLiteral("json"));
     if (json && output == QLatin1String("-")) {
         Cli::error(QStringLiteral("--json and -o - would both write to standard output"));
         return Cli::BadArguments;
     }
-    if (path != QLatin1String("-") && OutputFile::isSameFile(path, output)) {
+    const bool outputIsProject = path == QLatin1String("-")
+                                     ? output != QLatin1String("-") && QFileInfo(output).isFile() &&
+                                           OutputFile::isStandardInput(output)
+                                     : OutputFile::isSameFile(path, output);
+    if (outputIsProject) {
         Cli::error(
             QStringLiteral("the output %1 is the project itself; choose another file").arg(output));
         return Cli::WriteFailed;
@@ -92,9 +98,11 @@ int runCompileCommand(const QStringList& arguments)
     if (!Cli::loadProject(path, project))
         return Cli::LoadFailed;
     QByteArray image;
-    const ImageCheck check = compileImage(project, image);
+    QString detail;
+    const ImageCheck check = compileImage(project, image, &detail);
     if (check != ImageCheck::Ok) {
-        Cli::error(refusal(check, image.size()));
+        Cli::error(check == ImageCheck::NotDescribable ? imageCheckMessage(check, detail)
+                                                       : refusal(check, image.size()));
         return Cli::ImageRefused;
     }
     if (!Cli::writeOutput(output, image))

@@ -214,6 +214,14 @@ int loadImage(const QString& path, QByteArray& image, QString& modelName)
     if (path != QLatin1String("-") &&
         InputFile::read(path, kMaxImageInput, bytes) == InputFile::Read &&
         CLedImageDecoder::decode(bytes, decoded) == CLedImageDecoder::Decoded) {
+        // A compiled image is held to the panel's capacity as a project is.
+        if (const ImageCheck check = imageCapacityCheck(bytes.size(), decoded.project.pageCount());
+            check != ImageCheck::Ok) {
+            Cli::error(imageCheckMessage(check) +
+                       QStringLiteral(" (%1: %2)")
+                           .arg(path, capacityBreach(bytes.size(), decoded.project.pageCount())));
+            return ImageNotAccepted;
+        }
         CLedManager::instance().load(Cli::besideProgram(QStringLiteral("Model.ini")));
         const CLedModel* model = CLedManager::instance().model(int(decoded.project.modelIndex));
         modelName = model ? model->name : QString();
@@ -224,11 +232,9 @@ int loadImage(const QString& path, QByteArray& image, QString& modelName)
     if (!Cli::loadProject(path, project))
         return ProjectNotLoaded;
     modelName = project.modelName;
-    if (const ImageCheck check = compileImage(project, image); check != ImageCheck::Ok) {
-        Cli::error(check == ImageCheck::Empty
-                       ? QStringLiteral("Failed to compile the project!")
-                       : QStringLiteral("The project data exceeds the maximum capacity: %1 bytes!")
-                             .arg(kImageCapacity));
+    QString detail;
+    if (const ImageCheck check = compileImage(project, image, &detail); check != ImageCheck::Ok) {
+        Cli::error(imageCheckMessage(check, detail));
         return ImageNotAccepted;
     }
     return Cli::kContinue;

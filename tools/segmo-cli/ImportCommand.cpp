@@ -86,8 +86,11 @@ int runImportCommand(const QStringList& arguments)
     if (!Cli::requirePositional(parser, 2, command))
         return Cli::BadArguments;
 
-    const QString path = Cli::withProjectExtension(parser.positionalArguments().at(1));
-    if (QFileInfo::exists(path) && !parser.isSet(QStringLiteral("force"))) {
+    const QString path = Cli::projectTarget(parser.positionalArguments().at(1));
+    if (path.isEmpty())
+        return Cli::BadArguments;
+    const bool replace = parser.isSet(QStringLiteral("force"));
+    if (QFileInfo::exists(path) && !replace) {
         Cli::error(QStringLiteral("%1 exists; use --force to replace it").arg(path));
         return Cli::BadArguments;
     }
@@ -106,8 +109,8 @@ int runImportCommand(const QStringList& arguments)
     if (!applyDataFiles(object, project))
         return Cli::BadArguments;
     project.filePath = QDir(path).absolutePath();
-    if (!Cli::saveProject(project, path))
-        return Cli::WriteFailed;
+    if (const int exit = Cli::saveProject(project, path, replace); exit != Cli::Success)
+        return exit;
     Cli::note(QStringLiteral("imported %1: %2 page(s)").arg(path).arg(project.pageCount()));
     return Cli::Success;
 }

@@ -43,7 +43,9 @@ int readOptions(QCommandLineParser& parser, const QStringList& arguments, NewOpt
         return exit;
     if (!Cli::requirePositional(parser, 1, kCommand))
         return Cli::BadArguments;
-    options.path = Cli::withProjectExtension(parser.positionalArguments().at(0));
+    options.path = Cli::projectTarget(parser.positionalArguments().at(0));
+    if (options.path.isEmpty())
+        return Cli::BadArguments;
     options.model = parser.value(QStringLiteral("model"));
     options.force = parser.isSet(QStringLiteral("force"));
     const bool numbersOk =
@@ -85,8 +87,9 @@ int runNewCommand(const QStringList& arguments)
         return Cli::BadArguments;
     }
     project.filePath = QDir(options.path).absolutePath();
-    if (!Cli::saveProject(project, options.path))
-        return Cli::WriteFailed;
+    if (const int exit = Cli::saveProject(project, options.path, options.force);
+        exit != Cli::Success)
+        return exit;
     const CPlcManager& catalog = CPlcManager::instance();
     Cli::note(QStringLiteral("created %1: %2 page(s), panel %3, PLC %4 / %5, port %6")
                   .arg(options.path)

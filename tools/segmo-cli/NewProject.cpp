@@ -65,6 +65,12 @@ bool checkModelAndPlc(const QString& model, quint32 vendor, quint32 plc, QString
                      .arg(model, modelNames());
         return false;
     }
+    if (!CPlcManager::instance().findVendor(vendor)) {
+        *error = QStringLiteral("the catalogue has no PLC vendor %1; it holds:\n%2")
+                     .arg(vendor)
+                     .arg(plcChoices());
+        return false;
+    }
     if (!CPlcManager::instance().findModel(vendor, plc)) {
         *error = QStringLiteral("the catalogue has no PLC model %1 of vendor %2; it holds:\n%3")
                      .arg(plc)

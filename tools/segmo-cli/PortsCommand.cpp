@@ -12,7 +12,7 @@ int runPortsCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Lists the serial ports by COM name with their device, whether they can be opened\n"
         "now (free, busy or unavailable, with the reason) and marks the download cable.\n"
-        "Exit codes: 0 done, 1 bad arguments."));
+        "Exit codes: 0 done, 1 bad arguments, 4 the list cannot be written."));
     if (const int exit = Cli::parse(parser, command, arguments); exit != Cli::kContinue)
         return exit;
     if (!Cli::requirePositional(parser, 0, command))
@@ -36,5 +36,8 @@ int runPortsCommand(const QStringList& arguments)
             line += QStringLiteral("\tdownload cable");
         std::printf("%s\n", qPrintable(line));
     }
-    return Cli::Success;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return Cli::Success;
+    Cli::error(QStringLiteral("cannot write to standard output"));
+    return Cli::WriteFailed;
 }

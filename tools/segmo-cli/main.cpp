@@ -3,7 +3,9 @@
 #include "tools/segmo-cli/Commands.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTranslator>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -44,10 +46,39 @@ void printUsage(std::FILE* stream)
                          "command;\n'segmo-cli --version' prints the version.\n");
 }
 
+// What went to standard output reached it: exit 0, else 4 with a message.
+int outputResult()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return Cli::Success;
+    Cli::error(QStringLiteral("cannot write to standard output"));
+    return Cli::WriteFailed;
+}
+
+// The arguments as the system gave them: a byte string that is no text in
+// the system's encoding would come back as another name, so it is refused.
+int checkArgumentBytes(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QFile::encodeName(QFile::decodeName(QByteArray(argv[i]))) == QByteArray(argv[i]))
+            continue;
+        Cli::error(QStringLiteral("argument %1 (%2) is not valid text in the system's encoding; "
+                                  "a file of that name cannot be used, rename it")
+                       .arg(i)
+                       .arg(QFile::decodeName(QByteArray(argv[i]))));
+        return argc > 1 && qstrcmp(argv[1], "download") == 0 ? 10 : int(Cli::BadArguments);
+    }
+    return Cli::Success;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // A file size limit or a closed pipe is a failed write with a message
+    // and exit 4, not a silent death by signal.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("segmo-cli"));
     // Messages that the core shares with the GUI come in English.
@@ -55,6 +86,8 @@ int main(int argc, char* argv[])
     QTranslator english;
     if (english.load(QStringLiteral(":/language/lang_en")))
         QCoreApplication::installTranslator(&english);
+    if (const int exit = checkArgumentBytes(argc, argv); exit != Cli::Success)
+        return exit;
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         printUsage(stderr);
@@ -62,13 +95,14 @@ int main(int argc, char* argv[])
     }
     const QString name = arguments.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
-        (name == QLatin1String("help") && arguments.isEmpty())) {
+        (name == QLatin1String("help") &&
+         (arguments.isEmpty() || arguments.first() == QLatin1String("help")))) {
         printUsage(stdout);
-        return Cli::Success;
+        return outputResult();
     }
     if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
         std::printf("segmo-cli %s\n", SEGMO_VERSION);
-        return Cli::Success;
+        return outputResult();
     }
     if (name == QLatin1String("help")) {
         if (const Command* command = findCommand(arguments.first()))

@@ -4,7 +4,8 @@ namespace ParamText {
 
 QRegularExpression pattern()
 {
-    return QRegularExpression(QStringLiteral("^[0-9a-fA-FhHlLpPuU-]{0,2}$"));
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-FhHlLpPuU-]{0,2}")));
 }
 
 QString preview(const QString& label, bool isSigned, int totalDigits, int decimals)

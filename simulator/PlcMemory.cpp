@@ -11,8 +11,9 @@ QString RegisterRef::name(bool withStation) const
 
 std::optional<RegisterRef> RegisterRef::parse(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^(?:(\\d{1,9}):)?([MD])(\\d{1,9})$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:(\\d{1,9}):)?([MD])(\\d{1,9})")),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

@@ -107,6 +107,8 @@ private slots:
     void importInfoRoundTrip();
     void importRefuses_data();
     void importRefuses();
+    void importTakesWhatTheEditorsWrite();
+    void partialLinkTakesTheChosenPlcDefaults();
     void catalog();
     void demoProjectMatchesItsSource();
     void downloadToTheEmulator();
@@ -495,7 +497,7 @@ void TestSegmoCli::compileJsonSummary()
     QCOMPARE(result.out.count('\n'), 1);
     const QJsonObject summary = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(summary.value(QStringLiteral("pages")).toInt(), 5);
-    QCOMPARE(summary.value(QStringLiteral("bytes")).toInt(), 397);
+    QCOMPARE(summary.value(QStringLiteral("bytes")).toInt(), 398);
     QCOMPARE(summary.value(QStringLiteral("model")).toString(), QStringLiteral("DX-PANEL-9A"));
     QVERIFY(
         summary.value(QStringLiteral("plc")).toString().startsWith(QLatin1String("Mitsubishi")));
@@ -517,7 +519,7 @@ void TestSegmoCli::decode()
     const Run result = run({QStringLiteral("decode"), QStringLiteral("demo.hex")});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject image = QJsonDocument::fromJson(result.out).object();
-    QCOMPARE(image.value(QStringLiteral("bytes")).toInt(), 397);
+    QCOMPARE(image.value(QStringLiteral("bytes")).toInt(), 398);
     const QJsonArray pages = image.value(QStringLiteral("pages")).toArray();
     QCOMPARE(pages.size(), 5);
     QCOMPARE(pages.at(2).toObject().value(QStringLiteral("paramText")).toString(),
@@ -848,6 +850,95 @@ void TestSegmoCli::importRefuses_data()
         << QByteArray(R"({"currentPage": 5})") << "\"currentPage\"";
     QTest::newRow("five spare lists")
         << QByteArray(R"({"spareLists": [[], [], [], [], []]})") << "\"spareLists\" holds 5";
+    // Panel options are held to their editors' ranges and character sets.
+    QTest::newRow("256 dynamic rows") << "{" + panelOptionsJson({{5, "256"}}) + "}"
+                                      << "option 5 (dynTextRows) is \"256\"";
+    QTest::newRow("eleven dynamic rows") << "{" + panelOptionsJson({{5, "11"}}) + "}"
+                                         << "dynTextRows";
+    QTest::newRow("a NUL in the boot text") << "{" + panelOptionsJson({{14, "A\\u0000B"}}) + "}"
+                                            << "option 14 (bootText)";
+    QTest::newRow("a boot text of 25 characters")
+        << "{" + panelOptionsJson({{14, QByteArray(25, '8')}}) + "}"
+        << "at most 24";
+    QTest::newRow("a letter the panel cannot show") << "{" + panelOptionsJson({{1, "STOP"}}) + "}"
+                                                    << "option 1 (screenSaverText)";
+    QTest::newRow("a row value over 65535")
+        << "{" + panelOptionsJson({{5, "1"}, {6, "65536|"}, {7, "A|"}}) + "}"
+        << "65536";
+    QTest::newRow("a row value with a leading zero")
+        << "{" + panelOptionsJson({{6, "007|"}, {7, "A|"}}) + "}"
+        << "\"007\"";
+    QTest::newRow("an empty row text") << "{" + panelOptionsJson({{6, "1|"}, {7, "|"}}) + "}"
+                                       << "option 7 (dynTextContents)";
+    QTest::newRow("brightness 9") << "{" + panelOptionsJson({{2, "9"}}) + "}"
+                                  << "option 2 (displayBrightness)";
+    QTest::newRow("a flag of 2") << "{" + panelOptionsJson({{10, "2"}}) + "}"
+                                 << "bootTextEnabled";
+    QTest::newRow("a speed with a sign") << "{" + panelOptionsJson({{12, "+3"}}) + "}"
+                                         << "bootTextSpeed";
+    QTest::newRow("22 options") << QByteArray(R"({"panelOptions": [)") +
+                                       QByteArray("\"\",").repeated(21) + "\"\"]}"
+                                << "21 panel options";
+    QTest::newRow("a label with a newline")
+        << QByteArray(R"({"pages": [{"paramText": "0\n"}]})") << "not a panel label";
+    QTest::newRow("a port name with a newline")
+        << QByteArray(R"({"portName": "COM5\n"})") << "\"portName\"";
+    QTest::newRow("COM0") << QByteArray(R"({"portName": "COM0"})") << "\"portName\"";
+    QTest::newRow("a key twice") << QByteArray(R"({"password": 1, "password": 2})")
+                                 << "\"password\" twice";
+    QTest::newRow("a key twice, escaped")
+        << QByteArray(R"({"pages": [{"paramText": "P1", "param\u0054ext": "P2"}]})")
+        << "\"paramText\" twice";
+    QTest::newRow("a description longer than the editor takes")
+        << "{\"pages\": [{\"description\": \"" + QByteArray(32768, 'd') + "\"}]}"
+        << "\"description\" has 32768";
+    QTest::newRow("a long link list")
+        << "{\"link\": {\"linkList\": [" + QByteArray("\"x\",").repeated(100) + "\"x\"]}}"
+        << "\"linkList\" holds 101";
+}
+
+// What the editors store passes: lower-case letters are stored upper-cased,
+// the reading rules' empty numbers and speeds of 0 load.
+void TestSegmoCli::importTakesWhatTheEditorsWrite()
+{
+    writeFile(QStringLiteral("ok.json"), "{" +
+                                             panelOptionsJson({{1, "he-1 0"},
+                                                               {2, ""},
+                                                               {5, "2"},
+                                                               {6, "0|65535|"},
+                                                               {7, "ab|  8|"},
+                                                               {9, "0"},
+                                                               {13, "255"},
+                                                               {14, "12345678901234567890ABCD"}}) +
+                                             "}");
+    const Run result =
+        run({QStringLiteral("import"), QStringLiteral("ok.json"), QStringLiteral("ok.kavio")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    const QJsonArray options =
+        info(path(QStringLiteral("ok.kavio"))).value(QStringLiteral("panelOptions")).toArray();
+    QCOMPARE(options.at(1).toString(), QStringLiteral("HE-1 0"));
+    QCOMPARE(options.at(7).toString(), QStringLiteral("AB|  8|"));
+}
+
+// A link that names some fields takes the others from the chosen PLC, as
+// new --vendor 1 --plc 0 makes them, not from the first PLC.
+void TestSegmoCli::partialLinkTakesTheChosenPlcDefaults()
+{
+    QCOMPARE(run({QStringLiteral("new"), QStringLiteral("s7"), QStringLiteral("--vendor"),
+                  QStringLiteral("1"), QStringLiteral("--plc"), QStringLiteral("0")})
+                 .exitCode,
+             0);
+    QJsonObject expected =
+        info(path(QStringLiteral("s7.kavio"))).value(QStringLiteral("link")).toObject();
+    expected.insert(QStringLiteral("station"), 3);
+    writeFile(QStringLiteral("partial.json"),
+              R"({"plcVendorIndex": 1, "plcModelIndex": 0, "link": {"station": 3}})");
+    QCOMPARE(
+        run({QStringLiteral("import"), QStringLiteral("partial.json"), QStringLiteral("partial")})
+            .exitCode,
+        0);
+    QCOMPARE(info(path(QStringLiteral("partial.kavio"))).value(QStringLiteral("link")).toObject(),
+             expected);
 }
 
 void TestSegmoCli::importRefuses()
@@ -912,7 +1003,7 @@ void TestSegmoCli::downloadToTheEmulator()
                             QStringLiteral("--port"), QStringLiteral("COM9"),
                             QStringLiteral("--firm-dir"), path(QStringLiteral("no-firmware"))});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.err.contains(QLatin1String("progress 397/397 bytes")));
+    QVERIFY(result.err.contains(QLatin1String("progress 398/398 bytes")));
     QVERIFY(result.err.contains(
         QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] "),
                            QRegularExpression::MultilineOption)));
@@ -1107,6 +1198,11 @@ void TestSegmoCli::downloadRefuses_data()
     const QString demo = kExamples + QStringLiteral("/demo.kavio");
     QTest::newRow("no port") << QStringList{demo} << 10 << "--port";
     QTest::newRow("bad port name") << QStringList{demo, "--port", "ttyS0"} << 10 << "--port";
+    QTest::newRow("a port name with a newline")
+        << QStringList{demo, "--port", "COM5\n"} << 10 << "--port";
+    QTest::newRow("COM0") << QStringList{demo, "--port", "COM0"} << 10 << "--port";
+    QTest::newRow("a port past any number")
+        << QStringList{demo, "--port", "COM99999999999"} << 10 << "--port";
     QTest::newRow("missing project")
         << QStringList{"missing.kavio", "--port", "COM9"} << 11 << "load result 1";
     QTest::newRow("no panel") << QStringList{demo, "--port", "COM9"} << 1

@@ -1,3 +1,4 @@
+#include "platform/ComPortNames.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
@@ -16,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
@@ -113,13 +113,16 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
     request.projectPath = parser.positionalArguments().at(0);
     request.firmwareDir = parser.value(QStringLiteral("firm-dir"));
     request.force = parser.isSet(QStringLiteral("force"));
-    const QRegularExpression portName(QStringLiteral("^COM[1-9][0-9]*$"));
-    for (const QString& port : parser.values(QStringLiteral("port"))) {
-        if (!portName.match(port).hasMatch()) {
+    for (const QString& given : parser.values(QStringLiteral("port"))) {
+        // The whole text is the name: "COM5\n", "COM0" or a number past the
+        // port table are no port.
+        const int number = ComPortNames::parseComName(given.toStdString());
+        if (number < 1) {
             Cli::error(
-                QStringLiteral("--port needs a port name such as COM3, not \"%1\"").arg(port));
+                QStringLiteral("--port needs a port name such as COM3, not \"%1\"").arg(given));
             return BadDownloadArguments;
         }
+        const QString port = QStringLiteral("COM%1").arg(number);
         if (!request.ports.contains(port))
             request.ports << port;
     }

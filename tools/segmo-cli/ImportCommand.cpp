@@ -3,6 +3,7 @@
 #include "project/CLedProject.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
+#include "tools/segmo-cli/JsonReader.h"
 #include "tools/segmo-cli/NewProject.h"
 #include "tools/segmo-cli/ProjectJson.h"
 
@@ -32,8 +33,34 @@ bool readJsonObject(const QString& path, QJsonObject& object)
         Cli::error(QStringLiteral("%1 is not a JSON object").arg(path));
         return false;
     }
+    if (const QString key = JsonReader::duplicateKey(bytes); !key.isEmpty()) {
+        Cli::error(QStringLiteral("%1 holds the key \"%2\" twice in one object").arg(path, key));
+        return false;
+    }
     object = document.object();
     return true;
+}
+
+// Every link field the JSON leaves out takes the chosen PLC's default, as
+// File New gives it (not the first PLC's, which the new project started from).
+void fillLinkDefaults(const QJsonObject& given, CLedProject& project)
+{
+    const CLedLinkSettings defaults = CPlcManager::instance()
+                                          .findModel(project.plcVendorIndex, project.plcModelIndex)
+                                          ->linkDefaults();
+    const std::pair<const char*, quint32 CLedLinkSettings::*> numbers[] = {
+        {"station", &CLedLinkSettings::station},
+        {"baudIndex", &CLedLinkSettings::baudIndex},
+        {"dataBitsIndex", &CLedLinkSettings::dataBitsIndex},
+        {"stopBitsIndex", &CLedLinkSettings::stopBitsIndex},
+        {"parityIndex", &CLedLinkSettings::parityIndex},
+        {"comTypeIndex", &CLedLinkSettings::comTypeIndex}};
+    for (const auto& [name, member] : numbers) {
+        if (!given.contains(QLatin1String(name)))
+            project.link.*member = defaults.*member;
+    }
+    if (!given.contains(QStringLiteral("linkList")))
+        project.link.linkList = defaults.linkList;
 }
 
 // The model's position and the PLC must come from the data files; a link
@@ -57,10 +84,7 @@ bool applyDataFiles(const QJsonObject& object, CLedProject& project)
     project.modelIndex = position;
     if (!object.contains(QStringLiteral("currentPage")) && project.pageCount() > 0)
         project.setCurrentPage(0);
-    if (!object.contains(QStringLiteral("link")))
-        project.link = CPlcManager::instance()
-                           .findModel(project.plcVendorIndex, project.plcModelIndex)
-                           ->linkDefaults();
+    fillLinkDefaults(object.value(QStringLiteral("link")).toObject(), project);
     return true;
 }
 

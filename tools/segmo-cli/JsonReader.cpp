@@ -1,5 +1,7 @@
 #include "tools/segmo-cli/JsonReader.h"
 
+#include <QJsonDocument>
+#include <QSet>
 #include <cmath>
 #include <limits>
 
@@ -147,4 +149,65 @@ QStringList JsonReader::stringList(const QJsonValue& value, const char* name)
     if (!valid)
         fail(QStringLiteral("%1 must be an array of texts").arg(path(name)));
     return list;
+}
+
+namespace {
+
+// The JSON string token starting at the quote `at`; `end` gets the offset
+// after its closing quote.
+QString stringToken(const QByteArray& json, int at, int& end)
+{
+    bool escaped = false;
+    int i = at + 1;
+    for (; i < json.size(); ++i) {
+        if (json.at(i) == '\\') {
+            escaped = true;
+            ++i;
+        } else if (json.at(i) == '"') {
+            break;
+        }
+    }
+    end = i + 1;
+    const QByteArray token = json.mid(at, end - at);
+    if (!escaped)
+        return QString::fromUtf8(token.mid(1, token.size() - 2));
+    // Escapes ("\u0061" is "a") are decoded as the parser decodes them.
+    return QJsonDocument::fromJson("[" + token + "]").array().at(0).toString();
+}
+
+} // namespace
+
+QString JsonReader::duplicateKey(const QByteArray& json)
+{
+    struct Level
+    {
+        bool object = false;
+        bool expectKey = false;
+        QSet<QString> keys;
+    };
+    QVector<Level> levels;
+    for (int i = 0; i < json.size();) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            levels.append({c == '{', c == '{', {}});
+        } else if ((c == '}' || c == ']') && !levels.isEmpty()) {
+            levels.removeLast();
+        } else if (c == ',' && !levels.isEmpty()) {
+            levels.last().expectKey = levels.last().object;
+        } else if (c == '"') {
+            int end = i;
+            const QString text = stringToken(json, i, end);
+            if (!levels.isEmpty() && levels.last().expectKey) {
+                Level& level = levels.last();
+                level.expectKey = false;
+                if (level.keys.contains(text))
+                    return text;
+                level.keys.insert(text);
+            }
+            i = end;
+            continue;
+        }
+        ++i;
+    }
+    return QString();
 }

@@ -34,6 +34,10 @@ public:
     void readTextList(const QJsonObject& o, const char* name, QStringList& target);
     bool readIntArray(const QJsonObject& o, const char* name, int size, QVector<qint32>& target);
 
+    // The first key that occurs twice in one object of a JSON text that
+    // parses (QJsonDocument keeps one of them silently); empty when none does.
+    static QString duplicateKey(const QByteArray& json);
+
     QJsonObject object(const QJsonObject& o, const char* name);
     QJsonArray array(const QJsonObject& o, const char* name);
     QJsonObject element(const QJsonArray& array, const char* name, int index);

@@ -2,6 +2,7 @@
 
 #include "platform/ComPortNames.h"
 #include "project/CLedProject.h"
+#include "project/PanelOptionRules.h"
 #include "tools/segmo-cli/JsonReader.h"
 
 #include <QJsonArray>
@@ -92,6 +93,12 @@ constexpr NamedUnsigned kUnsigned[] = {{"plcVendorIndex", &CLedProject::plcVendo
                                        {"leftDecimals", &CLedProject::leftDecimals, 4},
                                        {"rightDecimals", &CLedProject::rightDecimals, 4}};
 
+// The longest free text an editor takes (a line edit's limit).
+constexpr int kMaxFreeText = 32767;
+// The link list and the spare lists are carried, never edited: a real
+// project holds a few entries at most.
+constexpr int kMaxListEntries = 100;
+
 // Keys that info prints and import accepts without reading: they describe
 // the file, not the project.
 constexpr const char* kInformational[] = {"isOpen", "isModified", "banner", "version", "filePath"};
@@ -155,6 +162,24 @@ void readRegister(JsonReader& in, const QJsonObject& o, CLedRegister& reg,
     in.readUnsigned(o, "count", reg.count, limits.minCount, limits.maxCount);
 }
 
+void checkList(JsonReader& in, const char* name, const QStringList& list)
+{
+    if (!in.ok())
+        return;
+    if (list.size() > kMaxListEntries)
+        in.fail(QStringLiteral("\"%1\" holds %2 entries; at most %3")
+                    .arg(key(name))
+                    .arg(list.size())
+                    .arg(kMaxListEntries));
+    for (const QString& entry : list) {
+        if (in.ok() && entry.size() > kMaxFreeText)
+            in.fail(QStringLiteral("an entry of \"%1\" has %2 characters; at most %3")
+                        .arg(key(name))
+                        .arg(entry.size())
+                        .arg(kMaxFreeText));
+    }
+}
+
 void readLink(JsonReader& in, const QJsonObject& o, CLedLinkSettings& link)
 {
     in.checkKeys(o, {"station", "baudIndex", "dataBitsIndex", "stopBitsIndex", "parityIndex",
@@ -166,12 +191,14 @@ void readLink(JsonReader& in, const QJsonObject& o, CLedLinkSettings& link)
     in.readUnsigned(o, "parityIndex", link.parityIndex);
     in.readUnsigned(o, "comTypeIndex", link.comTypeIndex);
     in.readTextList(o, "linkList", link.linkList);
+    checkList(in, "linkList", link.linkList);
 }
 
 // The label rule of the editors: at most two of 0-9, "-" and A B C D E F H L P U.
 bool isPanelLabel(const QString& text)
 {
-    static const QRegularExpression rule(QStringLiteral("^[0-9ABCDEFHLPU-]{0,2}$"));
+    static const QRegularExpression rule(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9ABCDEFHLPU-]{0,2}")));
     return rule.match(text).hasMatch();
 }
 
@@ -182,6 +209,10 @@ void readPage(JsonReader& in, const QJsonObject& o, CLedPage& page)
     readObject(in, o, "reg",
                [&](const QJsonObject& reg) { readRegister(in, reg, page.reg, kPageRegister); });
     in.readText(o, "description", page.description);
+    if (in.ok() && page.description.size() > kMaxFreeText)
+        in.fail(QStringLiteral("\"description\" has %1 characters; the editor takes at most %2")
+                    .arg(page.description.size())
+                    .arg(kMaxFreeText));
     in.readUnsigned(o, "totalDigits", page.totalDigits, 1, 6);
     in.readUnsigned(o, "decimals", page.decimals, 0, std::max(page.totalDigits, 1u) - 1);
     in.readBool(o, "isSigned", page.isSigned);
@@ -394,8 +425,10 @@ void readSpareLists(JsonReader& in, const QJsonObject& o, CLedProject& p)
         return;
     const QJsonArray spare =
         boundedArray(in, o, "spareLists", CLedProject::kSpareListCount, "lists");
-    for (int i = 0; i < spare.size() && in.ok(); ++i)
+    for (int i = 0; i < spare.size() && in.ok(); ++i) {
         p.spareLists[std::size_t(i)] = in.stringList(spare.at(i), "spareLists");
+        checkList(in, "spareLists", p.spareLists[std::size_t(i)]);
+    }
 }
 
 } // namespace
@@ -421,8 +454,12 @@ bool fromJson(const QJsonObject& o, CLedProject& p, QString* error)
 
     QStringList options = p.options().texts();
     in.readTextList(o, "panelOptions", options);
-    while (options.size() < CLedPanelOptions::kCount)
+    while (in.ok() && options.size() < CLedPanelOptions::kCount)
         options.append(QString());
+    options = PanelOptionRules::normalised(options);
+    if (in.ok())
+        if (const QString problem = PanelOptionRules::check(options); !problem.isEmpty())
+            in.fail(QStringLiteral("\"panelOptions\": ") + problem);
     readAssignments(in, o, options, p.pageCount());
     p.replaceOptions(options);
     readSpareLists(in, o, p);

@@ -150,6 +150,11 @@ bool save(CLedProject& project, const QString& path, QString* error)
 
 LoadResult load(CLedProject& project, const QString& path)
 {
+    return load(project, path, CLedManager::instance());
+}
+
+LoadResult load(CLedProject& project, const QString& path, const CLedManager& models)
+{
     project = CLedProject();
     QByteArray bytes;
     switch (InputFile::read(path, kMaxFileSize, bytes)) {
@@ -160,10 +165,15 @@ LoadResult load(CLedProject& project, const QString& path)
     case InputFile::TooLarge:
         return InvalidFormat;
     }
-    return fromBytes(project, bytes);
+    return fromBytes(project, bytes, models);
 }
 
 LoadResult fromBytes(CLedProject& project, const QByteArray& bytes)
+{
+    return fromBytes(project, bytes, CLedManager::instance());
+}
+
+LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models)
 {
     project = CLedProject();
     CLedProject loaded;
@@ -185,7 +195,7 @@ LoadResult fromBytes(CLedProject& project, const QByteArray& bytes)
     // The file keeps the panel model by name only, but the image carries its
     // position in the model list; without this a reopened project would
     // compile as model 0.
-    loaded.modelIndex = quint32(std::max(0, CLedManager::instance().indexOf(loaded.modelName)));
+    loaded.modelIndex = quint32(std::max(0, models.indexOf(loaded.modelName)));
     loaded.isOpen = true;
     project = std::move(loaded);
     return Loaded;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class CLedManager;
 class CLedProject;
 
 // The .kavio project file: a QDataStream (version Qt 5.6, big-endian) of the
@@ -38,12 +39,18 @@ bool save(CLedProject& project, const QString& path, QString* error = nullptr);
 // than 100 pages, or whose counts and lengths exceed its size is refused as
 // InvalidFormat; memory is never allocated by an unchecked count. On any
 // result but Loaded the project holds its initial values and is not open.
-// The panel model position (modelIndex) comes from the loaded model list.
+// The panel model position (modelIndex) comes from `models`: the model's
+// position there, or 0 when the list does not hold the project's model (a
+// caller that compiles refuses such a project: its image would name another
+// panel).
+LoadResult load(CLedProject& project, const QString& path, const CLedManager& models);
+// The same with the process's model list (Segmo's window).
 LoadResult load(CLedProject& project, const QString& path);
 
 // The file's bytes of a project held in memory (the editor's undo steps), and
 // the project read back from them, with the rules of save and load.
 QByteArray toBytes(CLedProject& project);
+LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models);
 LoadResult fromBytes(CLedProject& project, const QByteArray& bytes);
 
 } // namespace CLedProjectFile

@@ -1,5 +1,6 @@
 #include "simulator/ImageSource.h"
 
+#include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
 #include "project/CompileCheck.h"
@@ -31,7 +32,24 @@ QString decodeError(CLedImageDecoder::Result result, const QString& detail)
 
 } // namespace
 
-Result load(const QString& path, CLedDecodedImage& out, QString* error)
+namespace {
+
+// Why the project's model cannot be looked up; empty when it is listed.
+QString modelProblem(const CLedProject& project, bool listRead, const CLedManager& models,
+                     const QString& modelListFile)
+{
+    if (!listRead)
+        return QStringLiteral("cannot read the panel model list %1").arg(modelListFile);
+    if (models.indexOf(project.modelName) < 0)
+        return QStringLiteral("the project's panel model \"%1\" is not in %2")
+            .arg(project.modelName, modelListFile);
+    return QString();
+}
+
+} // namespace
+
+Result load(const QString& path, const QString& modelListFile, CLedDecodedImage& out,
+            QString* error)
 {
     QByteArray bytes;
     if (InputFile::read(path, kMaxInput, bytes) != InputFile::Read) {
@@ -39,8 +57,16 @@ Result load(const QString& path, CLedDecodedImage& out, QString* error)
             *error = QStringLiteral("cannot read the file");
         return CannotRead;
     }
+    CLedManager models;
+    const bool listRead = models.load(modelListFile);
     CLedProject project;
-    if (CLedProjectFile::fromBytes(project, bytes) == CLedProjectFile::Loaded) {
+    if (CLedProjectFile::fromBytes(project, bytes, models) == CLedProjectFile::Loaded) {
+        if (const QString problem = modelProblem(project, listRead, models, modelListFile);
+            !problem.isEmpty()) {
+            if (error)
+                *error = problem;
+            return Broken;
+        }
         QString detail;
         const ImageCheck check = compileImage(project, bytes, &detail);
         if (check != ImageCheck::Ok) {

@@ -16,6 +16,10 @@ enum Result
                 // over the panel's capacity of bytes or pages)
 };
 
-Result load(const QString& path, CLedDecodedImage& out, QString* error);
+// A project is compiled for its panel model's position in the model list
+// `modelListFile`; a project whose model the list does not hold (or a list
+// that cannot be read) is Broken, since its image would be another panel's.
+Result load(const QString& path, const QString& modelListFile, CLedDecodedImage& out,
+            QString* error);
 
 } // namespace ImageSource

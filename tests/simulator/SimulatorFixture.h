@@ -14,6 +14,7 @@
 inline void fillLinePanel(CLedProject& p)
 {
     p.isOpen = true;
+    p.modelName = QStringLiteral("DX-PANEL-9A");
     auto page = [&](const char* label, quint32 address, quint32 digits, quint32 decimals) {
         const int i = p.addPage();
         p.setPageParamText(i, QLatin1String(label));

@@ -99,6 +99,10 @@ void TestSegmoSimulator::initTestCase()
     fillLinePanel(misread);
     misread.options().setBootText(QStringLiteral("HE") + QChar(0) + QStringLiteral("LLO"));
     QVERIFY(misread.save(m_dir.filePath(QStringLiteral("nul.kavio"))));
+    CLedProject unknown;
+    fillLinePanel(unknown);
+    unknown.modelName = QStringLiteral("NO-SUCH-PANEL");
+    QVERIFY(unknown.save(m_dir.filePath(QStringLiteral("unknown.kavio"))));
 }
 
 void TestSegmoSimulator::init()
@@ -152,6 +156,8 @@ void TestSegmoSimulator::print_data()
     QTest::newRow("more than 100 pages") << simulator << QStringList{"pages.hex"} << 2 << "";
     QTest::newRow("4000 bytes or more") << simulator << QStringList{"bytes.hex"} << 2 << "";
     QTest::newRow("a project compile refuses") << simulator << QStringList{"nul.kavio"} << 2 << "";
+    QTest::newRow("a panel model Model.ini does not list")
+        << simulator << QStringList{"unknown.kavio"} << 2 << "";
     QTest::newRow("a broken CRC") << simulator << QStringList{"broken.hex"} << 2 << "";
     QTest::newRow("not an image") << simulator << QStringList{"text.hex"} << 2 << "";
     QTest::newRow("a missing file") << simulator << QStringList{"none.hex"} << 2 << "";

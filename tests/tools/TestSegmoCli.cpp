@@ -84,6 +84,8 @@ private slots:
     void createRaceHasOneWinner();
     void compileFromStandardInputKeepsTheProject();
     void downloadRefusesImagesOverCapacity();
+    void noModelListNoImage();
+    void pagesBeyondTheModelsCapacity();
     void version();
     void newCreatesLikeFileNew();
     void newListsTheChoices_data();
@@ -273,6 +275,42 @@ void TestSegmoCli::compileFromStandardInputKeepsTheProject()
     QCOMPARE(process.exitCode(), 4);
     QVERIFY(process.readAllStandardError().contains("is the project itself"));
     QCOMPARE(readAll(path(QStringLiteral("p.kavio"))), project);
+}
+
+// Without the model list no project compiles: its image would name model 0.
+void TestSegmoCli::noModelListNoImage()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("bare"))));
+    const QString copy = path(QStringLiteral("bare/segmo-cli"));
+    QVERIFY(QFile::copy(kCli, copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(copy, {QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio"),
+                         QStringLiteral("-o"), QStringLiteral("x.hex")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardError().contains("cannot read the panel model list"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("x.hex"))));
+}
+
+// A panel of 64 pages given 70: a warning names both numbers, the limit
+// stays the fixed 100; info reports the model's capacity.
+void TestSegmoCli::pagesBeyondTheModelsCapacity()
+{
+    QCOMPARE(run({QStringLiteral("new"), QStringLiteral("six"), QStringLiteral("--model"),
+                  QStringLiteral("DX-PANEL-6A"), QStringLiteral("--pages"), QStringLiteral("70")})
+                 .exitCode,
+             0);
+    const Run compiled = run({QStringLiteral("compile"), QStringLiteral("six.kavio")});
+    QCOMPARE(compiled.exitCode, 0);
+    QVERIFY2(compiled.err.contains(
+                 QLatin1String("warning: the project has 70 pages; the DX-PANEL-6A holds 64")),
+             qPrintable(compiled.err));
+    QCOMPARE(info(path(QStringLiteral("six.kavio"))).value(QStringLiteral("modelMaxPages")).toInt(),
+             64);
+    const Run quiet = run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio")});
+    QVERIFY2(!quiet.err.contains(QLatin1String("warning")), qPrintable(quiet.err));
 }
 
 // An image sent as it is meets the capacity a project meets.
@@ -760,6 +798,9 @@ void TestSegmoCli::compileRefuses_data()
     }) << QStringList{"input.kavio"} << 3 << "boot text holds a NUL";
     QTest::newRow("two outputs") << QByteArray() << QStringList{"x", "-o", "a", "-o", "b"} << 1
                                  << "one output file";
+    QTest::newRow("a panel model Model.ini does not list")
+        << handMadeProject([](CLedProject& p) { p.modelName = QStringLiteral("NO-SUCH-PANEL"); })
+        << QStringList{"input.kavio"} << 2 << "\"NO-SUCH-PANEL\" is not in";
 }
 
 void TestSegmoCli::compileRefuses()

@@ -84,7 +84,9 @@ void useLanguage(const char* country)
 bool saveSimulator(const QString& demo, const QString& path)
 {
     CLedDecodedImage image;
-    if (ImageSource::load(demo, image, nullptr) != ImageSource::Loaded)
+    if (ImageSource::load(demo,
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/Model.ini"),
+                          image, nullptr) != ImageSource::Loaded)
         return false;
     PanelSimulation panel(std::move(image), 2);
     panel.setRegister(*RegisterRef::parse(QStringLiteral("D102")), 1234);

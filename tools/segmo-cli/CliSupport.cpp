@@ -69,14 +69,55 @@ QString withProjectExtension(const QString& path)
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
+const CLedManager* modelList()
+{
+    CLedManager& models = CLedManager::instance();
+    const QString file = besideProgram(QStringLiteral("Model.ini"));
+    if (models.count() > 0 || models.load(file))
+        return &models;
+    error(QStringLiteral("cannot read the panel model list %1").arg(file));
+    return nullptr;
+}
+
+namespace {
+
+bool modelListed(const QString& path, const CLedProject& project, const CLedManager& models)
+{
+    if (models.indexOf(project.modelName) >= 0)
+        return true;
+    QStringList names;
+    for (int i = 0; i < models.count(); ++i)
+        names.append(models.model(i)->name);
+    error(QStringLiteral("cannot open project %1: its panel model \"%2\" is not in %3, which "
+                         "lists: %4")
+              .arg(path, project.modelName, besideProgram(QStringLiteral("Model.ini")),
+                   names.join(QStringLiteral(", "))));
+    return false;
+}
+
+} // namespace
+
+void warnAboutModelCapacity(int pages, quint32 modelIndex)
+{
+    const CLedManager* models = modelList();
+    const CLedModel* model = models ? models->model(int(modelIndex)) : nullptr;
+    if (model && model->maxPage > 0 && quint32(pages) > model->maxPage)
+        note(QStringLiteral("segmo-cli: warning: the project has %1 pages; the %2 holds %3 by "
+                            "Model.ini")
+                 .arg(pages)
+                 .arg(model->name)
+                 .arg(model->maxPage));
+}
+
 bool loadProject(const QString& path, CLedProject& project)
 {
-    // The loader looks the panel model up in the list beside the program.
-    CLedManager::instance().load(besideProgram(QStringLiteral("Model.ini")));
-    switch (project.load(path)) {
+    const CLedManager* models = modelList();
+    if (!models)
+        return false;
+    switch (CLedProjectFile::load(project, path, *models)) {
     case CLedProjectFile::Loaded:
         project.filePath = path == QLatin1String("-") ? QString() : QDir(path).absolutePath();
-        return true;
+        return modelListed(path, project, *models);
     case CLedProjectFile::CannotOpen:
         error(QStringLiteral("cannot open project %1: the file cannot be read (load result 1)")
                   .arg(path));

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QStringList>
 
+class CLedManager;
 class CLedProject;
 
 // What every segmo-cli command shares: exit codes, messages on stderr, files
@@ -39,8 +40,18 @@ QString besideProgram(const QString& name);
 // The path with ".kavio" appended unless it already ends with it (any case).
 QString withProjectExtension(const QString& path);
 
-// Loads a project file ("-" reads standard input), or explains on stderr why not.
+// The panel model list Model.ini beside the program, read once; null, with
+// a message naming the file, when it cannot be read.
+const CLedManager* modelList();
+
+// Loads a project file ("-" reads standard input), or explains on stderr why
+// not: also when the model list cannot be read or does not hold the
+// project's panel model (its image would be one for another panel).
 bool loadProject(const QString& path, CLedProject& project);
+
+// A warning on stderr when the project has more pages than its panel model
+// holds by Model.ini.
+void warnAboutModelCapacity(int pages, quint32 modelIndex);
 
 // Saves a project, or explains on stderr why not: Success, BadArguments
 // when `replace` is false and the file exists (also when it appeared while

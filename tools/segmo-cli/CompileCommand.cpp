@@ -60,8 +60,13 @@ int runCompileCommand(const QStringList& arguments)
         "Compiles a project into the panel image. PROJECT and FILE may be '-' for\n"
         "standard input and output. An existing regular file is replaced atomically;\n"
         "a device or FIFO is written straight; the project itself is never overwritten.\n"
-        "Exit codes: 0 done, 1 bad arguments, 2 the project cannot be loaded,\n"
-        "3 the image is refused (empty or too large), 4 the image cannot be written."));
+        "A project whose panel model Model.ini does not list is not compiled: its image\n"
+        "would be one for another panel. More pages than the model holds by Model.ini\n"
+        "give a warning (the limit is 100).\n"
+        "Exit codes: 0 done, 1 bad arguments, 2 the project cannot be loaded (also its\n"
+        "panel model is not in Model.ini, or Model.ini cannot be read), 3 the image is\n"
+        "refused (over 4000 bytes or 100 pages, or a value the image cannot carry: a\n"
+        "number over its byte, a NUL in a text), 4 the image cannot be written."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file."));
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("The image file (default ledprj.hex)."),
@@ -97,6 +102,7 @@ int runCompileCommand(const QStringList& arguments)
     CLedProject project;
     if (!Cli::loadProject(path, project))
         return Cli::LoadFailed;
+    Cli::warnAboutModelCapacity(project.pageCount(), project.modelIndex);
     QByteArray image;
     QString detail;
     const ImageCheck check = compileImage(project, image, &detail);

@@ -225,9 +225,10 @@ int loadImage(const QString& path, QByteArray& image, QString& modelName)
                            .arg(path, capacityBreach(bytes.size(), decoded.project.pageCount())));
             return ImageNotAccepted;
         }
-        CLedManager::instance().load(Cli::besideProgram(QStringLiteral("Model.ini")));
-        const CLedModel* model = CLedManager::instance().model(int(decoded.project.modelIndex));
+        const CLedManager* models = Cli::modelList();
+        const CLedModel* model = models ? models->model(int(decoded.project.modelIndex)) : nullptr;
         modelName = model ? model->name : QString();
+        Cli::warnAboutModelCapacity(decoded.project.pageCount(), decoded.project.modelIndex);
         image = bytes;
         return Cli::kContinue;
     }
@@ -235,6 +236,7 @@ int loadImage(const QString& path, QByteArray& image, QString& modelName)
     if (!Cli::loadProject(path, project))
         return ProjectNotLoaded;
     modelName = project.modelName;
+    Cli::warnAboutModelCapacity(project.pageCount(), project.modelIndex);
     QString detail;
     if (const ImageCheck check = compileImage(project, image, &detail); check != ImageCheck::Ok) {
         Cli::error(imageCheckMessage(check, detail));

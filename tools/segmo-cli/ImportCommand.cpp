@@ -100,7 +100,11 @@ int runImportCommand(const QStringList& arguments)
         "'segmo-cli new' makes it; a page without a key keeps the values of a new page.\n"
         "Values are checked against the editors' ranges, and an unknown key is an error.\n"
         "The lamp and key arrays, when given, replace panel options 15 to 19.\n"
-        "Exit codes: 0 done, 1 bad arguments or bad JSON, 4 the file cannot be written."));
+        "Panel options are held to the dialogs' ranges and character sets; a key given\n"
+        "twice in one object is refused. Without --force an existing file, or one that\n"
+        "appears meanwhile, is never replaced.\n"
+        "Exit codes: 0 done, 1 bad arguments or bad JSON (also: the file exists),\n"
+        "4 the file cannot be written."));
     parser.addPositionalArgument(QStringLiteral("JSON"), QStringLiteral("The JSON file."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file (.kavio is appended)."));

@@ -24,10 +24,11 @@ struct NewOptions
 // Returns Cli::kContinue or the exit code.
 int readOptions(QCommandLineParser& parser, const QStringList& arguments, NewOptions& options)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Creates a project the way File New does and saves it. An unknown\n"
-                       "model or PLC is refused with the list of valid ones.\n"
-                       "Exit codes: 0 done, 1 bad arguments, 4 the file cannot be written."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Creates a project the way File New does and saves it. An unknown\n"
+        "model or PLC is refused with the list of valid ones.\n"
+        "Exit codes: 0 done, 1 bad arguments (also: the file exists), 4 the file cannot\n"
+        "be written."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file (.kavio is appended)."));
     parser.addOption({QStringLiteral("model"), QStringLiteral("Panel model of Model.ini."),

@@ -13,8 +13,7 @@ namespace {
 
 bool loadDataFiles(QString* error)
 {
-    if (CLedManager::instance().count() == 0 &&
-        !CLedManager::instance().load(Cli::besideProgram(QStringLiteral("Model.ini")))) {
+    if (!Cli::modelList()) {
         *error = QStringLiteral("the panel model list Model.ini beside the program is missing");
         return false;
     }

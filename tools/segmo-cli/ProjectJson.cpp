@@ -101,7 +101,8 @@ constexpr int kMaxListEntries = 100;
 
 // Keys that info prints and import accepts without reading: they describe
 // the file, not the project.
-constexpr const char* kInformational[] = {"isOpen", "isModified", "banner", "version", "filePath"};
+constexpr const char* kInformational[] = {"isOpen",  "isModified", "banner",
+                                          "version", "filePath",   "modelMaxPages"};
 
 // The editors' limits of a register: pages and special registers differ.
 struct RegisterLimits

@@ -4,6 +4,7 @@
 #include "simulator/PanelSimulation.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -146,6 +147,11 @@ int rowsForProgram(const QString& programPath)
     return QFileInfo(programPath).fileName().startsWith(QLatin1String("KavioMoniter2")) ? 2 : 1;
 }
 
+QString modelListFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Model.ini");
+}
+
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral(
@@ -215,7 +221,8 @@ int run(const QStringList& arguments)
     const QString path = parser.positionalArguments().first();
     CLedDecodedImage image;
     QString why;
-    if (ImageSource::load(path, image, &why) != ImageSource::Loaded) {
+    if (ImageSource::load(path, SimulatorCli::modelListFile(), image, &why) !=
+        ImageSource::Loaded) {
         error(QStringLiteral("%1: %2").arg(path, why));
         return BrokenImage;
     }

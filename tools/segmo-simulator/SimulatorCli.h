@@ -25,6 +25,9 @@ enum Exit
 // The number of rows a program name stands for: "KavioMoniter2" two, else one.
 int rowsForProgram(const QString& programPath);
 
+// Model.ini beside the program: the panel models a project may name.
+QString modelListFile();
+
 // Every option of the program, the window's and the printing ones.
 void describe(QCommandLineParser& parser);
 

@@ -30,7 +30,8 @@ int runWindow(int argc, char* argv[])
     const QString path = parser.positionalArguments().first();
     CLedDecodedImage image;
     QString why;
-    if (ImageSource::load(path, image, &why) != ImageSource::Loaded) {
+    if (ImageSource::load(path, SimulatorCli::modelListFile(), image, &why) !=
+        ImageSource::Loaded) {
         UserPrompt::warning(nullptr, QStringLiteral("Segmo"),
                             QStringLiteral("%1:\n%2").arg(path, why));
         return SimulatorCli::BrokenImage;

@@ -1,6 +1,9 @@
 // Runs segmo-cli on the hostile files that once crashed it, hung it or took
 // minutes, and prints how long each command took against the one-second
 // bound a user may expect of any command.
+#include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,16 +28,51 @@ void writeFile(const QString& path, const QByteArray& bytes)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
-// A project whose dynamic text options hold a million separators.
-QByteArray crowdedDynamicText(const QString& cli, const QString& dir)
+// Project files made past the editors: dynamic text options of a million
+// separators, a million option texts, link and spare lists of a million
+// entries.
+void writeCrowdedProjects(const QString& dir)
 {
-    const QByteArray bars = QByteArray("|").repeated(1000000);
-    const QByteArray json = R"({"panelOptions": ["0", "", "4", "1", "1", "4000000", ")" + bars +
-                            R"(", ")" + bars + R"(", "1", "1", "0", "1", "1", "5", "-"]})";
-    writeFile(dir + QStringLiteral("/crowded.json"), json);
-    QProcess::execute(cli, {QStringLiteral("import"), dir + QStringLiteral("/crowded.json"),
-                            dir + QStringLiteral("/crowded.kavio")});
-    return json;
+    CLedProject crowded;
+    crowded.modelName = QStringLiteral("DX-PANEL-9A");
+    crowded.addPage();
+    const QString bars = QString(1000000, QLatin1Char('|'));
+    crowded.options().setDynTextRows(4000000);
+    crowded.options().setDynTextValues(bars);
+    crowded.options().setDynTextContents(bars);
+    writeFile(dir + QStringLiteral("/crowded.kavio"), CLedProjectFile::toBytes(crowded));
+
+    QStringList million;
+    million.reserve(1000000);
+    for (int i = 0; i < 1000000; ++i)
+        million.append(QStringLiteral("x"));
+    CLedProject options;
+    options.modelName = crowded.modelName;
+    options.addPage();
+    options.replaceOptions(options.options().texts() + million);
+    writeFile(dir + QStringLiteral("/options.kavio"), CLedProjectFile::toBytes(options));
+
+    CLedProject lists;
+    lists.modelName = crowded.modelName;
+    lists.addPage();
+    lists.link.linkList = million;
+    lists.spareLists[0] = million;
+    writeFile(dir + QStringLiteral("/lists.kavio"), CLedProjectFile::toBytes(lists));
+
+    const QByteArray entries = QByteArray("\"x\",").repeated(2000000) + "\"x\"";
+    writeFile(dir + QStringLiteral("/options.json"), "{\"panelOptions\": [" + entries + "]}");
+    writeFile(dir + QStringLiteral("/lists.json"), "{\"link\": {\"linkList\": [" + entries + "]}}");
+}
+
+// A catalogue element of 4 MB of attributes, and one of 14 MB of vendors.
+void writeWideCatalogues(const QString& dir)
+{
+    QByteArray attributes;
+    for (int i = 0; attributes.size() < 4 * 1024 * 1024; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"x\"";
+    writeFile(dir + QStringLiteral("/wide.dll"), "<Root><V Id=\"0\"" + attributes + "/></Root>");
+    writeFile(dir + QStringLiteral("/vendors.dll"),
+              "<Root>" + QByteArray("<V Id=\"0\" Name=\"v\"/>").repeated(700000) + "</Root>");
 }
 
 } // namespace
@@ -51,7 +89,8 @@ int main(int argc, char* argv[])
     writeFile(d + QStringLiteral("/large.dll"),
               "<Root><V Id=\"0\"/><!--" + QByteArray(4 * 1024 * 1024, 'x') + "--></Root>");
     writeFile(d + QStringLiteral("/huge.kavio"), QByteArray(20 * 1024 * 1024, '\0'));
-    crowdedDynamicText(cli, d);
+    writeCrowdedProjects(d);
+    writeWideCatalogues(d);
 
     const Case cases[] = {
         {"catalog nested 50000 deep", {QStringLiteral("catalog"), d + QStringLiteral("/deep.dll")}},
@@ -60,6 +99,17 @@ int main(int argc, char* argv[])
         {"compile, a million separators",
          {QStringLiteral("compile"), d + QStringLiteral("/crowded.kavio"), QStringLiteral("-o"),
           d + QStringLiteral("/crowded.hex")}},
+        {"info, a million option texts",
+         {QStringLiteral("info"), d + QStringLiteral("/options.kavio")}},
+        {"info, lists of a million", {QStringLiteral("info"), d + QStringLiteral("/lists.kavio")}},
+        {"import, 2 million option texts",
+         {QStringLiteral("import"), d + QStringLiteral("/options.json"), d + QStringLiteral("/o")}},
+        {"import, a link list of 2 million",
+         {QStringLiteral("import"), d + QStringLiteral("/lists.json"), d + QStringLiteral("/l")}},
+        {"catalog, 4 MB of attributes",
+         {QStringLiteral("catalog"), d + QStringLiteral("/wide.dll")}},
+        {"catalog, 14 MB of vendors",
+         {QStringLiteral("catalog"), d + QStringLiteral("/vendors.dll")}},
     };
     int slow = 0;
     for (const Case& c : cases) {

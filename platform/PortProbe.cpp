@@ -38,7 +38,11 @@ State probe(const std::string& device)
         return {State::Unavailable, error, 0};
     }
     State state;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+    // A regular file, a FIFO or /dev/null behind a port name opens, but no
+    // panel answers there.
+    if (!::isatty(fd))
+        state = {State::Unavailable, ENOTTY, 0};
+    else if (flock(fd, LOCK_EX | LOCK_NB) != 0)
         state = busy(0);
     else if (exclusiveElsewhere(fd))
         state = busy(0);

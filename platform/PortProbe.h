@@ -13,7 +13,7 @@ struct State
     {
         Free,
         Busy,       // another program uses it
-        Unavailable // it cannot be opened: error says why
+        Unavailable // it cannot be opened, or is no terminal (ENOTTY): error says why
     };
     Status status = Free;
     int error = 0;   // errno of the failed open (EBUSY for Busy)

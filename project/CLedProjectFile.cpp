@@ -98,7 +98,7 @@ bool readProjectBody(ProjectStreamReader& in, CLedProject& p)
     for (quint32 i = 0; i < pageCount && in.ok(); ++i)
         p.appendPage(in.readPage());
 
-    const QStringList options = in.readTextList();
+    const QStringList options = in.readTextList(ProjectStreamReader::kMaxOptionTexts);
     for (QStringList& spare : p.spareLists)
         spare = in.readTextList();
     for (CLedRegister& reg : p.extraRegisters)

@@ -74,9 +74,9 @@ quint32 ProjectStreamReader::readCount(quint32 limit, qint64 minItemSize)
     return count;
 }
 
-QStringList ProjectStreamReader::readTextList()
+QStringList ProjectStreamReader::readTextList(quint32 maxCount)
 {
-    const quint32 count = readCount(0xFFFFFFFFu, kMinTextSize);
+    const quint32 count = readCount(maxCount, kMinTextSize);
     QStringList list;
     list.reserve(int(count));
     for (quint32 i = 0; i < count && m_ok; ++i)

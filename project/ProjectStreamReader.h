@@ -23,7 +23,12 @@ public:
     qint32 readI32();
     bool readBool();
     QString readText();
-    QStringList readTextList();
+    // A project holds 21 option texts and short link and spare lists: a
+    // count beyond these bounds is a damaged file, refused before it costs
+    // time or memory.
+    static constexpr quint32 kMaxOptionTexts = 64;
+    static constexpr quint32 kMaxListEntries = 100;
+    QStringList readTextList(quint32 maxCount = kMaxListEntries);
     CLedRegister readRegister();
     CLedLinkSettings readLink();
     CLedPage readPage();

@@ -10,26 +10,51 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$1
 SECONDS_EACH=$2
 failed=""
+notRun=""
+ran=0
 for fuzzer in "$BUILD"/fuzz/fuzz-*; do
     [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     name=${fuzzer##*/fuzz-}
     mkdir -p "$BUILD/corpus/$name" "$BUILD/artifacts/$name"
+    # libFuzzer stops at once on a folder that is not there: a target
+    # without regression inputs yet has no folder in the repository.
+    set -- "$BUILD/corpus/$name"
+    for seeds in "$ROOT/fuzz/corpus/$name" "$ROOT/fuzz/regressions/$name"; do
+        [ -d "$seeds" ] && set -- "$@" "$seeds"
+    done
     echo "== $name: $SECONDS_EACH s"
+    log="$BUILD/artifacts/$name.log"
     # The full unwinder names Qt's frames in leak reports, so that the
     # suppressions can match them.
     if ! ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$ROOT/fuzz/lsan.supp" \
         "$fuzzer" \
         -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$BUILD/artifacts/$name/" \
-        "$BUILD/corpus/$name" "$ROOT/fuzz/corpus/$name" "$ROOT/fuzz/regressions/$name" \
-        >"$BUILD/artifacts/$name.log" 2>&1; then
-        failed="$failed $name"
-        tail -n 30 "$BUILD/artifacts/$name.log"
+        -artifact_prefix="$BUILD/artifacts/$name/" "$@" >"$log" 2>&1; then
+        # A target that never ran an input found nothing: say so.
+        if grep -q '^stat::number_of_executed_units' "$log"; then
+            failed="$failed $name"
+        else
+            notRun="$notRun $name"
+        fi
+        tail -n 30 "$log"
+    elif ! grep -q '^Done' "$log"; then
+        notRun="$notRun $name"
+        tail -n 30 "$log"
     fi
-    grep -E '^stat::number_of_executed_units|^Done' "$BUILD/artifacts/$name.log" || true
+    ran=$((ran + 1))
+    grep -E '^stat::number_of_executed_units|^Done' "$log" || true
 done
-if [ -n "$failed" ]; then
-    echo "fuzzing found inputs to mend in:$failed (see $BUILD/artifacts)" >&2
+if [ "$ran" -eq 0 ]; then
+    echo "no fuzz target in $BUILD/fuzz" >&2
     exit 1
 fi
-echo "fuzzing: no crash, hang or leak"
+if [ -n "$notRun" ]; then
+    echo "fuzz targets that did not run:$notRun (see $BUILD/artifacts/<name>.log)" >&2
+fi
+if [ -n "$failed" ]; then
+    echo "fuzzing found inputs to mend in:$failed (see $BUILD/artifacts)" >&2
+fi
+if [ -n "$notRun" ] || [ -n "$failed" ]; then
+    exit 1
+fi
+echo "fuzzing: $ran targets ran, no crash, hang or leak"

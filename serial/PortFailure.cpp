@@ -66,6 +66,8 @@ QString reason(const QString& device, int error, long holder)
     case ENODEV:
     case ENXIO:
         return tr("%1：设备不存在").arg(shown);
+    case ENOTTY:
+        return tr("%1：不是串口设备").arg(shown);
     case EBUSY:
     case EWOULDBLOCK:
         return holder > 0 ? tr("%1：已被进程 %2 占用").arg(shown).arg(holder)

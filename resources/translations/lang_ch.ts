@@ -1545,6 +1545,10 @@
 <context>
     <name>PortFailure</name>
     <message>
+        <source>%1：不是串口设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1：权限不足。请把您的用户加入拥有该设备的组 %2（sudo usermod -aG %2 $USER），然后重新登录。</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1547,6 +1547,10 @@
 <context>
     <name>PortFailure</name>
     <message>
+        <source>%1：不是串口设备</source>
+        <translation>%1: not a serial device</translation>
+    </message>
+    <message>
         <source>%1：权限不足。请把您的用户加入拥有该设备的组 %2（sudo usermod -aG %2 $USER），然后重新登录。</source>
         <translation>%1: permission denied. Add your user to the group %2 that owns the device (sudo usermod -aG %2 $USER) and log in again.</translation>
     </message>

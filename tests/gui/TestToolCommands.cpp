@@ -404,9 +404,10 @@ void TestToolCommands::cableBoxWithoutAnInstaller_data()
         << QString() << QString() << false
         << QStringList{"未连接",
                        "udev 规则未安装：安装 Segmo 软件包后会安装它（60-segmo-cable.rules）"};
+    // /dev/ptmx opens as a terminal, as a cable's tty does (/dev/null is none).
     QTest::newRow("a cable that can be opened, the rule installed")
-        << "null"
-        << "/dev/null" << true
+        << "ptmx"
+        << "/dev/ptmx" << true
         << QStringList{"已连接：COM34（", "可以打开该串口", "udev 规则已安装："};
     QTest::newRow("a cable without its device")
         << "ttyUSB9" << QString() << false

@@ -36,6 +36,7 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void deeperElementsAccepted();
+    void attributeCountIgnoresValuesAndComments();
     void nonElementsSkipped();
     void shippedCatalogue();
     void instanceAndRelease();
@@ -273,6 +274,22 @@ void TestCPlcManager::loadFailures_data()
     QTest::newRow("nested entities")
         << QByteArray("<!DOCTYPE R [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">"
                       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;\">]><R><V Id=\"0\" Name=\"&c;\"/></R>");
+    // The XML readers compare every attribute of an element with every
+    // other: 430 KB of them took seconds, 4 MB over a minute.
+    QByteArray attributes;
+    for (int i = 0; i <= 64; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"x\"";
+    QTest::newRow("an element of 65 attributes") << "<Root><V Id=\"0\"" + attributes + "/></Root>";
+    QTest::newRow("257 vendors") << "<Root>" + QByteArray("<V Id=\"0\"/>").repeated(257) +
+                                        "</Root>";
+    QTest::newRow("257 register types") << "<Root><V Id=\"0\"><M Id=\"0\">" +
+                                               QByteArray("<A Name=\"D\"/>").repeated(257) +
+                                               "</M></V></Root>";
+    QTest::newRow("more than 65536 elements")
+        << "<Root>" +
+               ("<V Id=\"0\"><M>" + QByteArray("<A><x/><x/></A>").repeated(100) + "</M></V>")
+                   .repeated(230) +
+               "</Root>";
     QTest::newRow("larger than 16 MB")
         << "<Root><V Id=\"0\"/><!--" + QByteArray(16 * 1024 * 1024, 'x') + "--></Root>";
 }
@@ -294,6 +311,15 @@ void TestCPlcManager::deeperElementsAccepted()
     QVERIFY(
         m_catalog.load(write(oneModel("", "<A Name=\"M\" AddrType=\"AT_BIT\">" + below + "</A>"))));
     QCOMPARE(m_catalog.vendorAt(0)->modelAt(0)->bitTypes().size(), 1);
+}
+
+// "=" inside values, comments and processing instructions are no attributes.
+void TestCPlcManager::attributeCountIgnoresValuesAndComments()
+{
+    const QByteArray equals = QByteArray("=").repeated(200);
+    QVERIFY(m_catalog.load(write("<?note a" + equals + "?><!-- " + equals +
+                                 " --><Root><V Id=\"0\" Name=\"" + equals + "\"/></Root>")));
+    QCOMPARE(m_catalog.vendorCount(), 1);
 }
 
 void TestCPlcManager::nonElementsSkipped()

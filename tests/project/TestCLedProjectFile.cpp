@@ -206,6 +206,13 @@ void TestCLedProjectFile::refusedFiles_data()
     bytes[countOffset] = char(0x7F);
     QTest::newRow("list count beyond the file") << bytes;
 
+    // Counts within the file's size but beyond what a project holds: a
+    // million option texts took seconds and hundreds of MB.
+    HandMadeProjectFile manyOptions = valid;
+    for (int i = manyOptions.panelOptions.size(); i <= 64; ++i)
+        manyOptions.panelOptions.append(QString());
+    QTest::newRow("65 option texts") << manyOptions.bytes();
+
     QByteArray hugeText = valid.bytes();
     const int modelLength = 4 + CLedProjectFile::kBanner.size() * 2 + 4 + 16 + 8;
     hugeText[modelLength] = char(0x40);
@@ -214,6 +221,16 @@ void TestCLedProjectFile::refusedFiles_data()
     QByteArray oddText = valid.bytes();
     oddText[modelLength + 3] = char(0x01); // modelName "0" announced as 1 byte
     QTest::newRow("odd text length") << oddText;
+
+    CLedProject lists;
+    lists.link.linkList = QStringList(QStringLiteral("x"));
+    for (int i = 0; i < 100; ++i)
+        lists.link.linkList.append(QStringLiteral("x"));
+    QTest::newRow("a link list of 101") << CLedProjectFile::toBytes(lists);
+    CLedProject spare;
+    for (int i = 0; i <= 100; ++i)
+        spare.spareLists[3].append(QString());
+    QTest::newRow("a spare list of 101") << CLedProjectFile::toBytes(spare);
 }
 
 void TestCLedProjectFile::refusedFiles()

@@ -1,4 +1,5 @@
 #include "FakeSysfs.h"
+#include "PtyPair.h"
 #include "WorkingFolder.h"
 #include "serial/DlgSetSerialPort.h"
 #include "serial/QSerialThread.h"
@@ -39,6 +40,7 @@ private:
 
     std::unique_ptr<WorkingFolder> m_dir;
     std::unique_ptr<QSerialThread> m_worker;
+    std::vector<std::unique_ptr<PtyPair>> m_ttys;
 };
 
 void TestDlgSetSerialPort::initTestCase()
@@ -70,10 +72,11 @@ void TestDlgSetSerialPort::cleanup()
 
 void TestDlgSetSerialPort::addPort(int number)
 {
-    // A port-folder entry only has to lead to something that exists.
-    const QString device = m_dir->path(QStringLiteral("device%1").arg(number));
-    QFile(device).open(QIODevice::WriteOnly);
-    QVERIFY(QFile::link(device, m_dir->path(QStringLiteral("ports/COM%1").arg(number))));
+    // A port that can be opened is a terminal.
+    m_ttys.push_back(std::make_unique<PtyPair>());
+    QVERIFY(m_ttys.back()->isValid());
+    QVERIFY(QFile::link(m_ttys.back()->slavePath(),
+                        m_dir->path(QStringLiteral("ports/COM%1").arg(number))));
 }
 
 void TestDlgSetSerialPort::selectsTheWorkersPort()

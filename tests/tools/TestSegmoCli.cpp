@@ -124,6 +124,8 @@ private slots:
     void downloadRefuses_data();
     void downloadRefuses();
     void portsListsThePortFolder();
+    void portsThatAreNoTerminal_data();
+    void portsThatAreNoTerminal();
     void portProblemsAreNamed_data();
     void portProblemsAreNamed();
 
@@ -933,6 +935,9 @@ void TestSegmoCli::importRefuses_data()
     QTest::newRow("a description longer than the editor takes")
         << "{\"pages\": [{\"description\": \"" + QByteArray(32768, 'd') + "\"}]}"
         << "\"description\" has 32768";
+    QTest::newRow("an array of 1001 entries")
+        << "{\"link\": {\"linkList\": [" + QByteArray("\"x\",").repeated(1000) + "\"x\"]}}"
+        << "an array of 1001 entries";
     QTest::newRow("a long link list")
         << "{\"link\": {\"linkList\": [" + QByteArray("\"x\",").repeated(100) + "\"x\"]}}"
         << "\"linkList\" holds 101";
@@ -1273,6 +1278,37 @@ void TestSegmoCli::portsListsThePortFolder()
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("COM9\t" + (ports + QStringLiteral("/COM9")).toUtf8() + "\tfree"),
              result.out.constData());
+}
+
+void TestSegmoCli::portsThatAreNoTerminal_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a regular file") << "file";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("/dev/null") << "/dev/null";
+}
+
+// A port name linked to something that opens but is no terminal: no panel
+// can answer there.
+void TestSegmoCli::portsThatAreNoTerminal()
+{
+    QFETCH(QString, target);
+    const QString ports = path(QStringLiteral("ports"));
+    QVERIFY(QDir().mkpath(ports));
+    if (target == QLatin1String("file"))
+        writeFile(QStringLiteral("file"), "not a port");
+    else if (target == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path(target)).constData(), 0600), 0);
+    QVERIFY(QFile::link(target.startsWith(QLatin1Char('/')) ? target : path(target),
+                        ports + QStringLiteral("/COM9")));
+    qputenv("ZTSERIAL_PORT_DIR", ports.toUtf8());
+    const Run result = run({QStringLiteral("ports")});
+    qunsetenv("ZTSERIAL_PORT_DIR");
+    QCOMPARE(result.exitCode, 0);
+    const QString listed = QString::fromUtf8(result.out);
+    QVERIFY2(listed.contains(QLatin1String("\tunavailable\t")) &&
+                 listed.contains(QLatin1String("not a serial device")),
+             qPrintable(listed));
 }
 
 void TestSegmoCli::portProblemsAreNamed_data()

@@ -13,14 +13,24 @@
 
 namespace {
 
-// JSON of a project is a few tens of kilobytes.
+// JSON of a project is a few tens of kilobytes; its longest arrays are the
+// pages (100) and the link and spare lists (100).
 constexpr qint64 kMaxJsonSize = 16 * 1024 * 1024;
+constexpr int kMaxArrayEntries = 1000;
 
 bool readJsonObject(const QString& path, QJsonObject& object)
 {
     QByteArray bytes;
     if (!Cli::readInput(path, kMaxJsonSize, bytes))
         return false;
+    if (const int entries = JsonReader::largestArray(bytes); entries > kMaxArrayEntries) {
+        Cli::error(QStringLiteral("%1 holds an array of %2 entries; a project has none of more "
+                                  "than %3")
+                       .arg(path)
+                       .arg(entries)
+                       .arg(kMaxArrayEntries));
+        return false;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

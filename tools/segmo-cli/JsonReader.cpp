@@ -211,3 +211,40 @@ QString JsonReader::duplicateKey(const QByteArray& json)
     }
     return QString();
 }
+
+int JsonReader::largestArray(const QByteArray& json)
+{
+    // Per open bracket: whether it is an array, and its elements so far.
+    QVector<QPair<bool, int>> levels;
+    int largest = 0;
+    bool inString = false;
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        const bool opensValue = c == '"' || c == '{' || c == '[';
+        if (opensValue && !levels.isEmpty() && levels.last().first && levels.last().second == 0)
+            levels.last().second = 1;
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            levels.append({c == '[', 0});
+        } else if (c == '}' || c == ']') {
+            if (!levels.isEmpty())
+                levels.removeLast();
+        } else if (!levels.isEmpty() && levels.last().first) {
+            QPair<bool, int>& array = levels.last();
+            if (c == ',')
+                ++array.second;
+            else if (array.second == 0 && c != ' ' && c != '\n' && c != '\r' && c != '\t')
+                array.second = 1;
+            largest = qMax(largest, array.second);
+        }
+    }
+    return largest;
+}

@@ -37,6 +37,10 @@ public:
     // The first key that occurs twice in one object of a JSON text that
     // parses (QJsonDocument keeps one of them silently); empty when none does.
     static QString duplicateKey(const QByteArray& json);
+    // The element count of the largest array of a JSON text, read without
+    // parsing it (a parse of millions of entries costs seconds); texts may
+    // be malformed, the parser refuses those.
+    static int largestArray(const QByteArray& json);
 
     QJsonObject object(const QJsonObject& o, const char* name);
     QJsonArray array(const QJsonObject& o, const char* name);

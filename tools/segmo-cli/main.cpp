@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -71,6 +72,18 @@ int checkArgumentBytes(int argc, char* argv[])
     return Cli::Success;
 }
 
+// A hostile input that still exhausts memory ends with a message, not with
+// an uncaught exception (exit 134).
+int runGuarded(const Command& command, const QStringList& arguments)
+{
+    try {
+        return command.run(arguments);
+    } catch (const std::bad_alloc&) {
+        Cli::error(QStringLiteral("out of memory"));
+        return qstrcmp(command.name, "download") == 0 ? 11 : int(Cli::LoadFailed);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -112,7 +125,7 @@ int main(int argc, char* argv[])
         return Cli::BadArguments;
     }
     if (const Command* command = findCommand(name))
-        return command->run(arguments);
+        return runGuarded(*command, arguments);
     Cli::error(QStringLiteral("unknown command \"%1\"").arg(name));
     printUsage(stderr);
     return Cli::BadArguments;

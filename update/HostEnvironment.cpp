@@ -141,6 +141,9 @@ int screenDotsPerInch()
 
 bool runOnGuiThread(const std::function<void()>& fn)
 {
+    // A host that has quit runs no more dialogs: its event loop is over.
+    if (OwnApplication::hostEnded() && !OwnApplication::isOwn())
+        return false;
     QCoreApplication* application = guiApplication();
     if (!application)
         return false;

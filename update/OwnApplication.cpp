@@ -18,6 +18,14 @@ namespace {
 constexpr auto kParkWait = std::chrono::seconds(2);
 
 std::atomic<QCoreApplication*> g_application{nullptr};
+// The host's own application object, once seen; and whether it has quit.
+std::atomic<bool> g_hostHadApplication{false};
+std::atomic<bool> g_hostQuit{false};
+
+void noteHostQuit()
+{
+    g_hostQuit.store(true);
+}
 
 // The thread parks here once its event loop has ended at the host's exit:
 // nothing of Qt runs on it any more while the exit destroys Qt's statics,
@@ -75,12 +83,32 @@ void stop()
 
 } // namespace
 
+void watchHost()
+{
+    QCoreApplication* host = QCoreApplication::instance();
+    if (!host || host == g_application.load())
+        return;
+    // Once per host application: its destruction runs the post routines.
+    static std::atomic<QCoreApplication*> watched{nullptr};
+    if (watched.exchange(host) == host)
+        return;
+    g_hostHadApplication.store(true);
+    qAddPostRoutine(noteHostQuit);
+    QObject::connect(host, &QCoreApplication::aboutToQuit, host, noteHostQuit,
+                     Qt::DirectConnection);
+}
+
+bool hostEnded()
+{
+    return g_hostQuit.load() || LibraryLifetime::stopping();
+}
+
 QCoreApplication* instance()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (QCoreApplication::instance() || LibraryLifetime::stopping())
-            return; // the host has one, or it is ending
+        if (QCoreApplication::instance() || g_hostHadApplication.load() || hostEnded())
+            return; // the host has or had one, or it is ending
         auto ready = std::make_shared<std::promise<QCoreApplication*>>();
         std::future<QCoreApplication*> started = ready->get_future();
         LibraryLifetime::onStop(stop);

@@ -2,6 +2,7 @@
 #include "update/DocumentDownload.h"
 #include "update/HostEnvironment.h"
 #include "update/LibraryLifetime.h"
+#include "update/OwnApplication.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateState.h"
 #include "update/VersionTexts.h"
@@ -68,6 +69,7 @@ ZT_EXPORT int ZtUpdateAuto(int on)
 
 ZT_EXPORT int ZtUpdateInit(int showAlways, int chinese)
 {
+    OwnApplication::watchHost();
     UpdateState& state = updateState();
     state.chinese.store(chinese);
     reloadAutoCheck();
@@ -87,11 +89,13 @@ ZT_EXPORT int ZtUpdateInit(int showAlways, int chinese)
 
 ZT_EXPORT void ZtUpdateStart(void)
 {
+    OwnApplication::watchHost();
     UpdateCheck::showDialog();
 }
 
 ZT_EXPORT int ZtUpdatePdfInit(int showAlways, int chinese, int docKind)
 {
+    OwnApplication::watchHost();
     UpdateState& state = updateState();
     DocumentDownload::localPath(docKind);
     state.docKind.store(docKind);

@@ -88,6 +88,12 @@ void TestZtVersionExit::hostExitsDuringACheck_data()
         << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit", "unload"};
     QTest::newRow("Qt host returns from main")
         << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost") << QStringList{"--exit-after"};
+    // The check finds a newer version and wants its dialog while the host's
+    // application is being destroyed: the library must not start one of
+    // its own then.
+    QTest::newRow("Qt host returns while a newer version is announced")
+        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost")
+        << QStringList{"--exit-announcing"};
 }
 
 void TestZtVersionExit::hostExitsDuringACheck()

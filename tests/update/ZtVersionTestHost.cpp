@@ -2,8 +2,10 @@
 // A host program for the installer download tests: loads ZtVersion.dll,
 // starts a check, presses Start in the update dialog and reports what
 // happens on stdout. With "--exit-after US" it starts a check and returns
-// from main after US microseconds instead (the exit tests). The library ends this program when it
-// starts an installer; otherwise the host ends itself and says why.
+// from main after US microseconds instead (the exit tests); with
+// "--exit-announcing US" the same with automatic checks on, so that the
+// check announces the server's newer version as the host ends. The library ends this program when
+// it starts an installer; otherwise the host ends itself and says why.
 #include "ZtVersionLibrary.h"
 
 #include <QApplication>
@@ -98,9 +100,12 @@ int main(int argc, char* argv[])
         say(QStringLiteral("CANNOT LOAD"));
         return 2;
     }
-    if (argc > 3 && qstrcmp(argv[2], "--exit-after") == 0) {
-        // Returns from main while the check runs, as a closed program does.
-        library.updateAuto(0);
+    const bool announcing = argc > 3 && qstrcmp(argv[2], "--exit-announcing") == 0;
+    if (announcing || (argc > 3 && qstrcmp(argv[2], "--exit-after") == 0)) {
+        // Returns from main while the check runs, as a closed program does;
+        // announcing, the check then finds a newer version and wants its
+        // dialog while the host's application is going or gone.
+        library.updateAuto(announcing ? 1 : 0);
         library.updateInit(0, 1);
         QThread::usleep(QByteArray(argv[3]).toULong());
         return 0;

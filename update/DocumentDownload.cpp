@@ -5,6 +5,7 @@
 #include "update/HttpClient.h"
 #include "update/IniText.h"
 #include "update/LibraryLifetime.h"
+#include "update/SafePaths.h"
 #include "update/ServerUrls.h"
 #include "update/TransferLoop.h"
 #include "update/TransferTexts.h"
@@ -89,7 +90,7 @@ namespace DocumentDownload {
 QString localPath(int docKind)
 {
     const QString folder = HostEnvironment::documentsFolder() + QStringLiteral("/Tavro");
-    if (QDir().mkpath(folder))
+    if (SafePaths::makeOwnFolder(folder))
         return folder + QLatin1Char('/') + documentName(docKind);
     return HostEnvironment::hostFolder() + QStringLiteral("/Tavro.pdf");
 }

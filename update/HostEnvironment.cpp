@@ -2,6 +2,7 @@
 
 #include "update/IniText.h"
 #include "update/OwnApplication.h"
+#include "update/SafePaths.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -63,11 +64,12 @@ bool hostFolderWritable()
     return ::access(QFile::encodeName(hostFolder()).constData(), W_OK) == 0;
 }
 
+// Empty when the folder is not one of the user's own (a link, or another
+// user's folder): nothing is written or emptied there.
 QString userFolder(QStandardPaths::StandardLocation location)
 {
     const QString folder = QStandardPaths::writableLocation(location) + QStringLiteral("/Segmo");
-    QDir().mkpath(folder);
-    return folder;
+    return SafePaths::makeOwnFolder(folder) ? folder : QString();
 }
 
 } // namespace
@@ -76,7 +78,7 @@ QString settingsPath()
 {
     const QString folder =
         hostFolderWritable() ? hostFolder() : userFolder(QStandardPaths::GenericConfigLocation);
-    return folder + QStringLiteral("/ZtVersion.ini");
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/ZtVersion.ini");
 }
 
 QString workingFolder()
@@ -86,12 +88,16 @@ QString workingFolder()
 
 int readAutoPreference()
 {
+    if (settingsPath().isEmpty())
+        return 0;
     QSettings settings(settingsPath(), QSettings::IniFormat);
     return leadingNumber(settings.value(kAutoKey).toString());
 }
 
 bool writeAutoPreference(int value)
 {
+    if (settingsPath().isEmpty())
+        return false;
     QSettings settings(settingsPath(), QSettings::IniFormat);
     settings.setValue(kAutoKey, QString::number(value));
     settings.sync();

@@ -10,9 +10,11 @@ namespace HostEnvironment {
 
 // The folder of the host's executable.
 QString hostFolder();
+
 // The library's preference file (INI): in the host folder when the user may
 // write there, else in $XDG_CONFIG_HOME/Segmo (an installed host).
 QString settingsPath();
+
 // Where the check and the downloads work: the host folder when writable,
 // else $XDG_CACHE_HOME/Segmo.
 QString workingFolder();

@@ -197,7 +197,7 @@ Limits notesLimits()
 
 Limits fileLimits()
 {
-    return {60L * 60 * 1000, 0};
+    return {60L * 60 * 1000, kMaxFileBytes};
 }
 
 Fetch downloadToFile(const QString& url, const QString& path, const Limits& limits, QString* error)

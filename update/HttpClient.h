@@ -24,8 +24,11 @@ struct Limits
 Limits descriptorLimits();
 // The release notes: 30 s, 1 MB.
 Limits notesLimits();
-// The installer and the document: an hour, no size limit (the stall limit
-// still ends a dead transfer).
+// The installer and the document: an hour, 512 MB (a real installer is a few
+// tens of MB; the stall limit still ends a dead transfer). A larger announced
+// length is refused before a byte is written, a longer body where it passes
+// the limit.
+constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
 Limits fileLimits();
 
 enum class Outcome

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kMaxValueBytes = 254;
+constexpr qint64 kMaxHeadBytes = 64 * 1024;
+constexpr qint64 kMaxLineLength = 1024;
 
 QString unquoted(const QString& value)
 {
@@ -35,14 +37,18 @@ QString limited(const QString& value)
 
 QString readIniValue(const QString& path, const QString& section, const QString& key)
 {
+    // Only the head of the file is read, and each line only so far: the
+    // document's version is read from the document itself, which may be
+    // hundreds of megabytes of anything.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    QTextStream in(&file);
+    const QByteArray head = file.read(kMaxHeadBytes);
+    QTextStream in(head);
     in.setCodec("UTF-8");
     bool inSection = false;
     while (!in.atEnd() && !LibraryLifetime::stopping()) {
-        const QString line = in.readLine().trimmed();
+        const QString line = in.readLine(kMaxLineLength).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inSection =
                 line.endsWith(QLatin1Char(']')) &&

@@ -5,6 +5,7 @@
 #include "update/HttpClient.h"
 #include "update/InstallerLauncher.h"
 #include "update/LibraryLifetime.h"
+#include "update/SafePaths.h"
 #include "update/ServerUrls.h"
 #include "update/SignatureCheck.h"
 #include "update/TransferLoop.h"
@@ -40,30 +41,35 @@ bool matchesChecksum(const QByteArray& bytes, const QString& expected)
            expected.trimmed().toLower();
 }
 
-// The maker's signature of the installer, "<installer URL>.sig".
-bool isSigned(const QString& url, const QByteArray& bytes)
+bool cancelled()
+{
+    return updateState().cancelDownload.load() || LibraryLifetime::stopping();
+}
+
+// The maker's signature of the installer, "<installer URL>.sig", fetched so
+// that Cancel and the host's exit end it at once.
+QByteArray fetchSignature(const QString& url)
 {
     QByteArray signature;
-    return HttpClient::download(url + QStringLiteral(".sig"), HttpClient::descriptorLimits(),
-                                signature, nullptr) == HttpClient::Fetch::Done &&
-           SignatureCheck::isAuthentic(bytes, signature);
+    const HttpClient::Outcome outcome = HttpClient::stream(
+        url + QStringLiteral(".sig"), HttpClient::descriptorLimits(), [](qint64) {},
+        [&signature](const char* data, int size) {
+            signature.append(data, size);
+            return !cancelled();
+        },
+        cancelled, nullptr);
+    return outcome == HttpClient::Outcome::Completed ? signature : QByteArray();
 }
 
-QByteArray readAll(const QString& path)
+// The copy of the installer that stays on the user's desktop, under a name
+// whose version part the descriptor cannot turn into a path.
+void copyToDesktop(const QString& verified, const QString& displayVersion)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The copy of the installer that stays on the user's desktop.
-void copyToDesktop(const QByteArray& bytes, const QString& displayVersion)
-{
-    const QString copy = HostEnvironment::desktopFolder() +
-                         QStringLiteral("/Kavio_Setup_V%1.exe").arg(displayVersion);
+    const QString copy =
+        HostEnvironment::desktopFolder() +
+        QStringLiteral("/Kavio_Setup_V%1.exe").arg(SafePaths::safeFileNamePart(displayVersion));
     QFile::remove(copy);
-    QFile file(copy);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    QFile::copy(verified, copy);
 }
 
 // Nothing started and the host keeps running (with its unsaved work): the
@@ -91,21 +97,38 @@ void refuse(const QPointer<TransferDialog>& dialog, const QString& installer, co
 void startVerified(const QPointer<TransferDialog>& dialog, const QString& url,
                    const QString& installer, const DescriptorTexts& texts)
 {
-    // The same bytes are checked and started: the file may change meanwhile.
-    const QByteArray bytes = readAll(installer);
-    if (!isSigned(url, bytes)) {
+    // The same bytes are checked and started: a private copy that nothing
+    // else can change, read through a mapping.
+    InstallerLauncher launcher;
+    QString reason;
+    if (!launcher.copyPrivately(installer, &reason)) {
+        const QString text = TransferTexts::cannotStart(reason);
+        offerStartAgain(dialog, text);
+        showMessage(text);
+        return;
+    }
+    const QByteArray signature = fetchSignature(url);
+    if (cancelled()) {
+        QFile::remove(installer);
+        TransferDialog::afterStop(dialog);
+        return;
+    }
+    if (!SignatureCheck::isAuthentic(launcher.bytes(), signature)) {
         refuse(dialog, installer, TransferTexts::signatureInvalid(),
                TransferTexts::unsignedInstaller(installer));
         return;
     }
-    if (!matchesChecksum(bytes, texts.sha256)) {
+    if (!matchesChecksum(launcher.bytes(), texts.sha256)) {
         refuse(dialog, installer, TransferTexts::checksumFailed(),
                TransferTexts::installerRejected(installer));
         return;
     }
-    copyToDesktop(bytes, texts.displayVersion);
-    QString reason;
-    if (!InstallerLauncher::start(bytes, HostEnvironment::hostFolder(), &reason)) {
+    if (cancelled()) {
+        TransferDialog::afterStop(dialog);
+        return;
+    }
+    copyToDesktop(launcher.privatePath(), texts.displayVersion);
+    if (!launcher.start(HostEnvironment::hostFolder(), &reason)) {
         const QString text = TransferTexts::cannotStart(reason);
         offerStartAgain(dialog, text);
         showMessage(text);
@@ -166,7 +189,8 @@ InstallerDownload::~InstallerDownload()
 
 QString InstallerDownload::installerPath()
 {
-    return HostEnvironment::workingFolder() + QStringLiteral("/ZtSetupTemp.exe");
+    const QString working = HostEnvironment::workingFolder();
+    return working.isEmpty() ? QString() : working + QStringLiteral("/ZtSetupTemp.exe");
 }
 
 void InstallerDownload::start(QPointer<CDlgUpdate> dialog)

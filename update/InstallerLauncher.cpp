@@ -6,18 +6,25 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 extern char** environ;
-
-namespace InstallerLauncher {
 
 namespace {
 
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool fail(QString* reason, int error)
+{
+    *reason = systemError(error);
+    return false;
 }
 
 // A new folder that only we can enter (mkdtemp makes it 0700).
@@ -34,58 +41,127 @@ QByteArray privateFolder(QString* reason)
     return pattern;
 }
 
-bool writeNew(const QByteArray& path, const QByteArray& bytes, QString* reason)
+bool writeAll(int fd, const char* data, ssize_t size)
 {
-    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
-    if (fd < 0) {
-        *reason = systemError(errno);
-        return false;
-    }
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size_t(size));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *reason = systemError(n < 0 ? errno : ENOSPC);
-            close(fd);
+            errno = n < 0 ? errno : ENOSPC;
             return false;
         }
-        written += n;
-    }
-    if (close(fd) != 0) {
-        *reason = systemError(errno);
-        return false;
+        data += n;
+        size -= n;
     }
     return true;
+}
+
+// Copies `from` to the new file `to` in pieces; errno set on failure.
+bool copyFile(int from, int to)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(to, buffer, n))
+            return false;
+    }
 }
 
 } // namespace
 
-bool start(const QByteArray& verifiedBytes, const QString& workingFolder, QString* reason)
+InstallerLauncher::~InstallerLauncher()
 {
-    const QByteArray folder = privateFolder(reason);
-    if (folder.isEmpty())
+    if (m_map)
+        munmap(m_map, size_t(m_size));
+    if (!m_started)
+        discard();
+}
+
+void InstallerLauncher::discard()
+{
+    if (!m_program.isEmpty())
+        unlink(m_program.constData());
+    if (!m_folder.isEmpty())
+        rmdir(m_folder.constData());
+}
+
+bool InstallerLauncher::copyPrivately(const QString& download, QString* reason)
+{
+    m_folder = privateFolder(reason);
+    if (m_folder.isEmpty())
         return false;
-    const QByteArray program = folder + "/ZtSetup.exe";
-    if (!writeNew(program, verifiedBytes, reason))
-        return false;
+    m_program = m_folder + "/ZtSetup.exe";
+    const int from =
+        open(QFile::encodeName(download).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (from < 0)
+        return fail(reason, errno);
+    const int to = open(m_program.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+    if (to < 0) {
+        const int error = errno;
+        close(from);
+        return fail(reason, error);
+    }
+    bool ok = copyFile(from, to);
+    int error = errno;
+    close(from);
+    if (close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    return (ok && map(reason)) || (!ok && fail(reason, error));
+}
+
+// Maps the finished copy read-only: a mapping through a descriptor opened for
+// writing would keep the file from being executed (ETXTBSY).
+bool InstallerLauncher::map(QString* reason)
+{
+    const int fd = open(m_program.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(reason, errno);
+    struct stat info = {};
+    int error = fstat(fd, &info) == 0 ? 0 : errno;
+    m_size = info.st_size;
+    if (error == 0 && m_size > std::numeric_limits<int>::max())
+        error = EFBIG;
+    if (error == 0 && m_size > 0) {
+        m_map = mmap(nullptr, size_t(m_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (m_map == MAP_FAILED) {
+            m_map = nullptr;
+            error = errno;
+        }
+    }
+    close(fd);
+    return error == 0 || fail(reason, error);
+}
+
+QByteArray InstallerLauncher::bytes() const
+{
+    return m_map ? QByteArray::fromRawData(static_cast<const char*>(m_map), int(m_size))
+                 : QByteArray();
+}
+
+bool InstallerLauncher::start(const QString& workingFolder, QString* reason)
+{
+    if (m_program.isEmpty())
+        return fail(reason, ENOENT);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const QByteArray folderName = QFile::encodeName(workingFolder);
     posix_spawn_file_actions_addchdir_np(&actions, folderName.constData());
-    char* argv[] = {const_cast<char*>(program.constData()), nullptr};
+    char* argv[] = {const_cast<char*>(m_program.constData()), nullptr};
     pid_t child = 0;
     // glibc reports a failed exec (ENOEXEC for a program of another system).
-    const int error = posix_spawn(&child, program.constData(), &actions, nullptr, argv, environ);
+    const int error = posix_spawn(&child, m_program.constData(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        *reason = systemError(error);
-        QFile::remove(QFile::decodeName(program));
-        QDir().rmdir(QFile::decodeName(folder));
-        return false;
-    }
+    if (error != 0)
+        return fail(reason, error);
+    m_started = true;
     return true;
 }
-
-} // namespace InstallerLauncher

@@ -58,8 +58,12 @@ struct Start
 void* runThread(void* argument)
 {
     std::unique_ptr<Start> start(static_cast<Start*>(argument));
-    if (!stopping())
-        start->fn();
+    // An exception would end the host: the check gives up instead.
+    try {
+        if (!stopping())
+            start->fn();
+    } catch (...) {
+    }
     start->done->store(true);
     return nullptr;
 }

@@ -1,11 +1,14 @@
 #include "update/TransferLoop.h"
 
 #include "update/HttpClient.h"
+#include "update/SafePaths.h"
 #include "update/TransferTexts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <cerrno>
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 constexpr qint64 kStatusIntervalMs = 800;
@@ -42,7 +45,11 @@ TransferLoop::End TransferLoop::run()
         return End::Stopped;
     }
     if (outcome == HttpClient::Outcome::Failed) {
-        m_state->file.close();
+        // What came of a refused or broken transfer is no file to keep.
+        if (m_state->file.isOpen()) {
+            m_state->file.close();
+            QFile::remove(m_localPath);
+        }
         return End::NetworkError;
     }
     if (!m_fileReady && !prepareFile()) // an empty body still makes an empty file
@@ -67,12 +74,16 @@ void TransferLoop::onLength(qint64 bytes)
 bool TransferLoop::prepareFile()
 {
     m_fileReady = true;
-    if (QFile::exists(m_localPath) && !QFile::remove(m_localPath)) {
+    // Whatever is at the path goes, a link too (never its target), and the
+    // file is made new there: a link placed meanwhile is not followed.
+    const int fd = SafePaths::createNewFile(m_localPath);
+    if (fd < 0 && errno == EISDIR) {
         m_fileProblem = End::CannotDelete;
         return false;
     }
-    m_state->file.setFileName(m_localPath);
-    if (!m_state->file.open(QIODevice::WriteOnly)) {
+    if (fd < 0 || !m_state->file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         m_fileProblem = End::CannotCreate;
         return false;
     }

@@ -108,7 +108,11 @@ void run()
 {
     UpdateState& state = updateState();
     const QString folder = WorkFolder::path();
-    WorkFolder::prepare(folder);
+    // No folder of the user's own to work in: nothing is fetched.
+    if (!WorkFolder::prepare(folder)) {
+        state.status.store(US_NET_ERROR);
+        return;
+    }
     QFile::remove(folder + QStringLiteral("/config.txt"));
     QFile::remove(descriptorPath());
     WorkFolder::empty(folder);

@@ -34,16 +34,20 @@ bool removeImpostor(const QString& folder)
 
 QString path()
 {
-    return HostEnvironment::workingFolder() + QStringLiteral("/update");
+    const QString working = HostEnvironment::workingFolder();
+    return working.isEmpty() ? QString() : working + QStringLiteral("/update");
 }
 
 bool prepare(const QString& folder)
 {
-    return removeImpostor(folder) && QDir().mkpath(folder) && isRealFolder(folder);
+    return !folder.isEmpty() && removeImpostor(folder) && QDir().mkpath(folder) &&
+           isRealFolder(folder);
 }
 
 void empty(const QString& folder)
 {
+    if (folder.isEmpty())
+        return;
     if (!isRealFolder(folder)) {
         removeImpostor(folder);
         return;
@@ -58,6 +62,8 @@ void empty(const QString& folder)
 
 void remove(const QString& folder)
 {
+    if (folder.isEmpty())
+        return;
     if (!isRealFolder(folder)) {
         removeImpostor(folder);
         return;

@@ -51,7 +51,10 @@ private:
         QByteArray header = "HTTP/1.1 " + QByteArray::number(m_route.status) +
                             (found ? " OK" : " Not Found") + "\r\n";
         if (!m_route.noLength)
-            header += "Content-Length: " + QByteArray::number(m_route.body.size()) + "\r\n";
+            header += "Content-Length: " +
+                      QByteArray::number(m_route.claimedLength >= 0 ? m_route.claimedLength
+                                                                    : m_route.body.size()) +
+                      "\r\n";
         if (!m_route.location.isEmpty())
             header += "Location: " + m_route.location + "\r\n";
         m_socket->write(header + "Connection: close\r\n\r\n");

@@ -18,9 +18,10 @@ public:
         int dropAfter = -1;   // close the connection after this many body bytes
         int chunkDelayMs = 0; // a slow body: 256 bytes at a time with this pause
         int headerDelayMs = 0;
-        QByteArray location;     // with a 3xx status: where it redirects
-        bool refuseHead = false; // answer HEAD with 405
-        bool noLength = false;   // no Content-Length: the body ends with the connection
+        QByteArray location;       // with a 3xx status: where it redirects
+        bool refuseHead = false;   // answer HEAD with 405
+        bool noLength = false;     // no Content-Length: the body ends with the connection
+        qint64 claimedLength = -1; // a Content-Length other than the body's
     };
 
     TestHttpServer();

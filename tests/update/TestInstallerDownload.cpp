@@ -39,6 +39,9 @@ private slots:
     void refusedInstallerNeverStarts();
     void installerThatCannotStartKeepsTheHost();
     void droppedConnectionKeepsTheHost();
+    void oversizedInstallerIsNeverWritten();
+    void linkAtTheInstallerPathIsNotFollowed();
+    void desktopCopyNameStaysOnTheDesktop();
 
 private:
     HostRun runHost();
@@ -195,6 +198,61 @@ void TestInstallerDownload::droppedConnectionKeepsTheHost()
     QVERIFY2(run.exitCode == 7, qPrintable(run.errors.right(3000)));
     QVERIFY(run.lines.contains(QStringLiteral("START ENABLED")));
     QVERIFY(!QFileInfo::exists(hostFolder() + QStringLiteral("/installer-ran")));
+}
+
+// A server announcing an installer beyond the cap (512 MB) is refused
+// before a byte is written.
+void TestInstallerDownload::oversizedInstallerIsNeverWritten()
+{
+    TestHttpServer::Route huge;
+    huge.body = installer();
+    huge.claimedLength = 1024LL * 1024 * 1024;
+    huge.dropAfter = huge.body.size();
+    m_server.setRoute(QStringLiteral("/pkg/setup.exe"), huge);
+    serve(QByteArray());
+    const HostRun run = runHost();
+    QVERIFY2(run.exitCode == 7, qPrintable(run.errors.right(3000)));
+    QVERIFY(run.lines.contains(QStringLiteral("START ENABLED")));
+    QVERIFY(!QFileInfo::exists(hostFolder() + QStringLiteral("/ZtSetupTemp.exe")));
+    QVERIFY2(!run.lines.contains(QStringLiteral("PROGRESS 100")), qPrintable(run.lines.join('\n')));
+}
+
+// A dangling link at the installer's path: the download replaces the link
+// and never creates its target; a refused installer leaves neither.
+void TestInstallerDownload::linkAtTheInstallerPathIsNotFollowed()
+{
+    const QString target = m_home.filePath(QStringLiteral("planted"));
+    const QString path = hostFolder() + QStringLiteral("/ZtSetupTemp.exe");
+    QFile::remove(target);
+    QVERIFY(QFile::link(target, path));
+    serveInstaller(installer(), QByteArray()); // no signature: refused
+    serve(QByteArray());
+    const HostRun run = runHost();
+    QVERIFY2(run.exitCode == 7, qPrintable(run.errors.right(3000)));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+// The descriptor's display version names the desktop copy only as a safe
+// file-name part: "../" never leads out of the desktop.
+void TestInstallerDownload::desktopCopyNameStaysOnTheDesktop()
+{
+    const QByteArray body = installer();
+    serveInstaller(body, signInstaller(body));
+    m_server.setBody(QStringLiteral("/Kavio/config.txt"),
+                     "[update]\nurl=download.example\ndir=pkg\nfile=setup.exe\n"
+                     "ver=3.0.1000.179\nver2=1/../../escaped\ntitle=Update\ntype=1\n");
+    const HostRun run = runHost();
+    QVERIFY2(run.lines.contains(QStringLiteral("HOST ENDED 0")), qPrintable(run.lines.join('\n')));
+    QTRY_VERIFY(QFileInfo::exists(mark()));
+    QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("escaped.exe"))));
+    const QStringList copies = QDir(m_home.path() + QStringLiteral("/Desktop"))
+                                   .entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QCOMPARE(copies.size(), 1);
+    QFile copy(m_home.path() + QStringLiteral("/Desktop/") + copies.first());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), body);
 }
 
 QTEST_GUILESS_MAIN(TestInstallerDownload)

@@ -68,9 +68,14 @@ private slots:
     void dialogTexts();
     void showAlwaysWithoutAutoCheck();
     void cancelDuringInstallerDownload();
+    void cancelWhileTheSignatureIsFetched();
     void networkFailureKeepsTheHost();
     void documentResults();
     void documentCancelled();
+    void documentVersionFromTheHead_data();
+    void documentVersionFromTheHead();
+    void documentPathsAreNeverFollowed_data();
+    void documentPathsAreNeverFollowed();
 
 private:
     // Calls fn with the named dialog once it is on screen (inside its event loop).
@@ -414,6 +419,35 @@ void TestZtVersion::cancelDuringInstallerDownload()
     settle();
 }
 
+// The signature comes from a server that stalls for a minute: Cancel still
+// returns at once instead of freezing the host until the fetch times out.
+void TestZtVersion::cancelWhileTheSignatureIsFetched()
+{
+    m_lib.updateAuto(1);
+    m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
+    m_server.setBody(kInstallerPath, QByteArray(4096, 'i'));
+    TestHttpServer::Route stalled;
+    stalled.body = QByteArray(256, 's');
+    stalled.headerDelayMs = 60000;
+    m_server.setRoute(kInstallerPath + QStringLiteral(".sig"), stalled);
+    qint64 cancelMs = -1;
+    whenDialogShows(QStringLiteral("CDlgUpdate"), [&](QDialog* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("id3004"))->click();
+        const QString sig = QStringLiteral("GET ") + kInstallerPath + QStringLiteral(".sig");
+        if (!QTest::qWaitFor([&] { return m_server.requests().contains(sig); }, 10000))
+            return; // the signature was never asked for: the test fails on cancelMs
+        QElapsedTimer clock;
+        clock.start();
+        dialog->findChild<QPushButton*>(QStringLiteral("id3005"))->click();
+        cancelMs = clock.elapsed();
+    });
+    startCheck(0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelMs >= 0, 20000);
+    // Far below the stall: the fetch saw the cancel instead of its time-out.
+    QVERIFY2(cancelMs < 10000, qPrintable(QString::number(cancelMs)));
+    settle();
+}
+
 void TestZtVersion::networkFailureKeepsTheHost()
 {
     m_lib.updateAuto(1);
@@ -503,6 +537,77 @@ void TestZtVersion::documentCancelled()
     QVERIFY(cancelled);
     QVERIFY(QFileInfo(m_home.path() + QStringLiteral("/Documents/Tavro/Tavro_News.pdf")).size() <
             64 * 1024);
+}
+
+void TestZtVersion::documentVersionFromTheHead_data()
+{
+    QTest::addColumn<QByteArray>("local");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray entry = "[document]\nversion=7.1\n";
+    QTest::newRow("at the start") << QByteArray(entry + "%PDF" + QByteArray(5000, 'p'))
+                                  << QByteArray("7.1");
+    QTest::newRow("past the first 64 KB")
+        << QByteArray("%PDF\n" + QByteArray(70 * 1024, 'p') + "\n" + entry) << QByteArray();
+}
+
+// The version of a local document is read from a bounded head of the file:
+// a large PDF never enters the host's memory.
+void TestZtVersion::documentVersionFromTheHead()
+{
+    QFETCH(QByteArray, local);
+    QFETCH(QByteArray, expected);
+    const QString folder = m_home.path() + QStringLiteral("/Documents/Tavro");
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/Tavro_News.pdf"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(local);
+    file.close();
+    m_server.setBody(QStringLiteral("/Pelmo/Tavro_New.pdf"), local); // same size: no dialog
+    QCOMPARE(m_lib.updatePdfInit(0, 1, 1), 2);
+    QByteArray version(64, 'x');
+    m_lib.getPdfVersion(version.data(), version.size());
+    QCOMPARE(QByteArray(version.constData()), expected);
+}
+
+void TestZtVersion::documentPathsAreNeverFollowed_data()
+{
+    QTest::addColumn<bool>("folderIsLink");
+    QTest::newRow("dangling link at the document") << false;
+    QTest::newRow("documents folder is a link") << true;
+}
+
+// A link placed where the library writes is replaced, never followed: the
+// network's bytes land in no file the link points to.
+void TestZtVersion::documentPathsAreNeverFollowed()
+{
+    QFETCH(bool, folderIsLink);
+    const QString folder = m_home.path() + QStringLiteral("/Documents/Tavro");
+    const QString elsewhere = m_home.path() + QStringLiteral("/elsewhere");
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    QDir(elsewhere).removeRecursively();
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(m_home.path() + QStringLiteral("/Documents")));
+    const QString local = folder + QStringLiteral("/Tavro_News.pdf");
+    if (folderIsLink) {
+        QVERIFY(QFile::link(elsewhere, folder));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/target.pdf"), local));
+    }
+    const QByteArray pdf = QByteArray("%PDF-1.4\n") + QByteArray(3000, 'q');
+    m_server.setBody(QStringLiteral("/Pelmo/Tavro_New.pdf"), pdf);
+    QCOMPARE(m_lib.updatePdfInit(0, 1, 1), 3);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    const QString written =
+        folderIsLink ? hostFolder() + QStringLiteral("/Tavro.pdf") : local; // the fallback
+    const QFileInfo info(written);
+    QVERIFY(!info.isSymLink());
+    QFile saved(written);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), pdf);
+    QFile::remove(folder);
+    QFile::remove(hostFolder() + QStringLiteral("/Tavro.pdf"));
 }
 
 QTEST_MAIN(TestZtVersion)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -153,10 +154,18 @@ bool runOnGuiThread(const std::function<void()>& fn)
     QCoreApplication* application = guiApplication();
     if (!application)
         return false;
-    if (QThread::currentThread() == application->thread())
+    const auto job = [&fn] {
         fn();
+        // Qt's pixmap cache is a global object whose timer the dialog started
+        // on our own application's thread; the exit destroys it on the main
+        // thread, so its timer is stopped here, on the thread that owns it.
+        if (OwnApplication::isOwn())
+            QPixmapCache::clear();
+    };
+    if (QThread::currentThread() == application->thread())
+        job();
     else
-        QMetaObject::invokeMethod(application, fn, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(application, job, Qt::BlockingQueuedConnection);
     return true;
 }
 

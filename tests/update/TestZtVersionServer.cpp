@@ -435,7 +435,11 @@ void TestZtVersionServer::hostWithoutQt()
     const bool ended = process.waitForFinished(30000);
     server.terminate();
     server.waitForFinished(5000);
-    QVERIFY2(ended && process.exitCode() == 0, process.readAllStandardError().constData());
+    const QByteArray errors = process.readAllStandardError();
+    QVERIFY2(ended && process.exitCode() == 0, errors.constData());
+    // The objects of the library's own application thread live and die on
+    // it: the exit never touches them from the main thread.
+    QVERIFY2(!errors.contains("from another thread"), errors.constData());
     QCOMPARE(process.readAllStandardOutput().trimmed().toInt(), expected);
     if (command == QLatin1String("pdf")) {
         QFile saved(local);

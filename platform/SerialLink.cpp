@@ -73,7 +73,7 @@ bool SerialLink::open(const std::string& device, unsigned baud)
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    if (!claim(fd) || !configure(fd, baud)) {
+    if (!claim(fd, device) || !configure(fd, baud)) {
         const int error = errno;
         release(fd);
         errno = error;
@@ -85,7 +85,7 @@ bool SerialLink::open(const std::string& device, unsigned baud)
     return true;
 }
 
-bool SerialLink::claim(int fd)
+bool SerialLink::claim(int fd, const std::string& device)
 {
     // Two programs must never share the panel's port: another program's
     // flock or TIOCEXCL (root opens such a port all the same) means busy.
@@ -96,6 +96,7 @@ bool SerialLink::claim(int fd)
         return false;
     }
     m_setExclusive = ioctl(fd, TIOCEXCL) == 0;
+    m_lockPath = UucpLock::acquire(device);
     return true;
 }
 
@@ -105,6 +106,8 @@ void SerialLink::release(int fd)
     if (m_setExclusive)
         ioctl(fd, TIOCNXCL);
     m_setExclusive = false;
+    UucpLock::release(m_lockPath);
+    m_lockPath.clear();
     ::close(fd);
 }
 

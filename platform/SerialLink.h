@@ -24,7 +24,9 @@ public:
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
 
-    // Opens the device with the panel's line settings and an exclusive lock.
+    // Opens the device with the panel's line settings and an exclusive lock,
+    // announced to other programs by a UUCP lock file where a lock folder
+    // is writable.
     // On failure errno says why: EBUSY when another program holds the port
     // (flock, TIOCEXCL or a live UUCP lock file), EINVAL for a baud rate that
     // cannot be set, else the system's reason for the failed open.
@@ -40,7 +42,7 @@ public:
 
 private:
     void closeLocked();
-    bool claim(int fd);
+    bool claim(int fd, const std::string& device);
     void release(int fd);
     // Waits for the port (POLLIN or POLLOUT) or a wake-up; false on wake-up,
     // time-out or error. A negative timeout waits without limit.
@@ -51,5 +53,6 @@ private:
     std::atomic<bool> m_cancelled{false};
     int m_wakeFd = -1;
     bool m_setExclusive = false; // whether TIOCEXCL on the port is ours
+    std::string m_lockPath;      // our UUCP lock file while the port is open
     Timeouts m_timeouts;
 };

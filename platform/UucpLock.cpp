@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +56,31 @@ bool isAlive(long pid)
     return kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// The complete lock file appears at once under its name (written aside, then
+// linked), so that no other program ever reads it empty and calls it stale.
+bool createLock(const std::string& folder, const std::string& path)
+{
+    std::string aside = folder + "/LCK.XXXXXX";
+    const int fd = mkstemp(aside.data());
+    if (fd < 0)
+        return false;
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%10ld\n", long(getpid()));
+    const bool written = fchmod(fd, 0644) == 0 && ::write(fd, text, size_t(length)) == length;
+    ::close(fd);
+    bool linked = written && link(aside.c_str(), path.c_str()) == 0;
+    if (!linked && written && errno == EEXIST) {
+        // A file of a process that is gone is replaced; a live one is kept.
+        const long pid = pidIn(path);
+        if (pid <= 0 || !isAlive(pid)) {
+            unlink(path.c_str());
+            linked = link(aside.c_str(), path.c_str()) == 0;
+        }
+    }
+    unlink(aside.c_str());
+    return linked;
+}
+
 } // namespace
 
 std::string fileName(const std::string& device)
@@ -79,6 +107,25 @@ long holder(const std::string& device)
             return pid;
     }
     return 0;
+}
+
+std::string acquire(const std::string& device)
+{
+    const std::string name = fileName(device);
+    for (const std::string& folder : lockFolders()) {
+        const std::string path = folder + "/" + name;
+        if (createLock(folder, path))
+            return path;
+    }
+    return std::string();
+}
+
+void release(const std::string& lockPath)
+{
+    // Only while the file still names us: a file another program put in its
+    // place after a stale-lock clean-up stays.
+    if (!lockPath.empty() && pidIn(lockPath) == long(getpid()))
+        unlink(lockPath.c_str());
 }
 
 } // namespace UucpLock

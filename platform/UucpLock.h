@@ -3,8 +3,8 @@
 #include <string>
 
 // UUCP lock files ("LCK..ttyUSB0" in /run/lock or /var/lock), which older
-// serial programs write while they use a port. $ZTSERIAL_LOCK_DIR replaces the
-// two folders (for tests).
+// serial programs write while they use a port, and which we write too while
+// we hold one. $ZTSERIAL_LOCK_DIR replaces the two folders (for tests).
 namespace UucpLock {
 
 // The lock file's name for a device: "/dev/ttyUSB0" -> "LCK..ttyUSB0",
@@ -14,5 +14,14 @@ std::string fileName(const std::string& device);
 // The pid of a live process other than this one that holds a lock file for
 // the device, or 0. Stale files (their process is gone) do not count.
 long holder(const std::string& device);
+
+// Writes this process's lock file for the device (HDB format: the pid in ten
+// characters and a newline) into the first lock folder that takes it,
+// replacing a stale one; the file's path, or "" when no folder is writable
+// or a live process holds the device (the caller checked holder() first).
+std::string acquire(const std::string& device);
+
+// Removes a lock file that acquire() wrote.
+void release(const std::string& lockPath);
 
 } // namespace UucpLock

@@ -109,6 +109,7 @@ uint DownloadJob::downloadSteps()
 
     m_worker.transport().setTimeout(kLongOperationMs, kLongOperationMs, kLongOperationMs,
                                     kWriteTimeoutMs, kWriteTimeoutMs);
+    emit m_worker.panelSaving();
     if (const uint result = m_protocol.saveProject(); result != Ok) {
         qDebug() << "[Tavro] downloading failed!";
         return result;

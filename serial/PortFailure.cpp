@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -19,18 +20,54 @@ QString tr(const char* text)
     return QCoreApplication::translate("PortFailure", text);
 }
 
-// The group that owns the device: the one the user must belong to.
-QString owningGroup(const QString& device)
+// Who may open the device: its owner always, its group only when the group
+// may read and write it; a group that may not is no use to join.
+struct DeviceAccess
 {
-    struct stat info = {};
-    if (stat(QFile::encodeName(device).constData(), &info) != 0)
-        return QStringLiteral("dialout");
+    QString owner;
+    QString group; // empty when the group may not read and write
+};
+
+QString userName(uid_t uid)
+{
+    passwd entry = {};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return QString::number(uid);
+    return QString::fromLocal8Bit(found->pw_name);
+}
+
+QString groupName(gid_t gid)
+{
     group entry = {};
     group* found = nullptr;
     std::vector<char> buffer(16384);
-    if (getgrgid_r(info.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return QString::number(info.st_gid);
+    if (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return QString::number(gid);
     return QString::fromLocal8Bit(found->gr_name);
+}
+
+DeviceAccess accessOf(const QString& device)
+{
+    struct stat info = {};
+    if (stat(QFile::encodeName(device).constData(), &info) != 0)
+        return {QStringLiteral("root"), QStringLiteral("dialout")};
+    const bool groupMayUse = (info.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    return {userName(info.st_uid), groupMayUse ? groupName(info.st_gid) : QString()};
+}
+
+QString permissionHint(const QString& shown, const QString& device)
+{
+    const DeviceAccess access = accessOf(device);
+    if (!access.group.isEmpty())
+        return tr("%1：权限不足。请把您的用户加入拥有该设备的组 %2（sudo usermod -aG %2 $USER），"
+                  "然后重新登录。")
+            .arg(shown, access.group);
+    return tr("%1：权限不足。只有设备的所有者 %2 可以打开它。Segmo 的下载线由 udev 规则 "
+              "60-segmo-cable.rules 交给登录用户和 dialout 组（重新插入下载线）；"
+              "其他适配器请让管理员添加类似的规则。")
+        .arg(shown, access.owner);
 }
 
 // "…/ports/COM1 -> /dev/ttyUSB0" for a link, else the path itself.
@@ -59,9 +96,7 @@ QString reason(const QString& device, int error, long holder)
     switch (error) {
     case EACCES:
     case EPERM:
-        return tr("%1：权限不足。请把您的用户加入拥有该设备的组 %2（sudo usermod -aG %2 $USER），"
-                  "然后重新登录。")
-            .arg(shown, owningGroup(device));
+        return permissionHint(shown, device);
     case ENOENT:
     case ENODEV:
     case ENXIO:

@@ -64,6 +64,9 @@ signals:
     void sendCmdSetTitle(const QString& strTitle);
     void sendCmdSetText1(const QString& strText);
     void sendCmdSetLog(const QString& strLog, const QColor& clr = QColor(0, 0, 0));
+    // The image is written; the panel now saves it, which can take minutes
+    // and ends only with its answer or the link's long time-out.
+    void panelSaving();
 
 protected:
     void run() override;

@@ -1553,6 +1553,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1：权限不足。只有设备的所有者 %2 可以打开它。Segmo 的下载线由 udev 规则 60-segmo-cable.rules 交给登录用户和 dialout 组（重新插入下载线）；其他适配器请让管理员添加类似的规则。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1：设备不存在</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1555,6 +1555,10 @@
         <translation>%1: permission denied. Add your user to the group %2 that owns the device (sudo usermod -aG %2 $USER) and log in again.</translation>
     </message>
     <message>
+        <source>%1：权限不足。只有设备的所有者 %2 可以打开它。Segmo 的下载线由 udev 规则 60-segmo-cable.rules 交给登录用户和 dialout 组（重新插入下载线）；其他适配器请让管理员添加类似的规则。</source>
+        <translation>%1: permission denied. Only its owner %2 may open the device. Segmo&apos;s download cable is given to the logged-in user and the dialout group by the udev rule 60-segmo-cable.rules (plug the cable in again); for other adapters ask the administrator for a similar rule.</translation>
+    </message>
+    <message>
         <source>%1：设备不存在</source>
         <translation>%1: no such device</translation>
     </message>

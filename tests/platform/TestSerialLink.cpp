@@ -47,6 +47,8 @@ private slots:
     void portIsExclusive();
     void busyPortIsRefused_data();
     void busyPortIsRefused();
+    void lockFileWhileOpen_data();
+    void lockFileWhileOpen();
     void openFailureSetsErrno_data();
     void openFailureSetsErrno();
     void libraryExportsOnlyItsFunctions();
@@ -268,6 +270,50 @@ void TestSerialLink::busyPortIsRefused()
         QCOMPARE(error, EBUSY);
     // Closing never lifts another program's exclusive hold.
     QCOMPARE(exclusive != 0, holder == Holder::TiocExcl);
+}
+
+void TestSerialLink::lockFileWhileOpen_data()
+{
+    QTest::addColumn<QString>("before"); // what the lock folder holds before the open
+    QTest::addColumn<bool>("written");
+    QTest::newRow("empty folder") << "nothing" << true;
+    QTest::newRow("stale lock of a process that is gone") << "stale" << true;
+    QTest::newRow("no writable lock folder") << "no folder" << false;
+}
+
+// While the port is open other programs see our UUCP lock file (HDB: the pid
+// in ten characters and a newline); closing removes it. Without a lock
+// folder the port opens all the same.
+void TestSerialLink::lockFileWhileOpen()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, written);
+    m_link.close();
+    const std::string device = m_pty->slavePath().toStdString();
+    const QString folder = before == QLatin1String("no folder")
+                               ? m_dir->path() + QStringLiteral("/missing")
+                               : m_dir->path();
+    const QString lockPath =
+        folder + QLatin1Char('/') + QString::fromStdString(UucpLock::fileName(device));
+    qputenv("ZTSERIAL_LOCK_DIR", folder.toUtf8());
+    if (before == QLatin1String("stale")) {
+        QFile stale(lockPath);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("999999999\n");
+    }
+    const bool opened = m_link.open(device, 115200);
+    QFile lock(lockPath);
+    const QByteArray whileOpen = lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray();
+    m_link.close();
+    const bool afterClose = QFileInfo::exists(lockPath);
+    qunsetenv("ZTSERIAL_LOCK_DIR");
+    QVERIFY(opened);
+    QCOMPARE(whileOpen,
+             written
+                 ? QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + '\n'
+                 : QByteArray());
+    QVERIFY(!afterClose);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList()); // nothing left aside
 }
 
 void TestSerialLink::openFailureSetsErrno_data()

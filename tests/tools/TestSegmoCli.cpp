@@ -1050,6 +1050,11 @@ void TestSegmoCli::downloadToTheEmulator()
                             QStringLiteral("--firm-dir"), path(QStringLiteral("no-firmware"))});
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.err.contains(QLatin1String("progress 398/398 bytes")));
+    // The long silent wait for the panel's save is announced once the image is out.
+    const int saving = result.err.indexOf(
+        QLatin1String("waiting for the panel to save; this can take minutes; Ctrl+C cancels"));
+    QVERIFY2(saving > result.err.indexOf(QLatin1String("progress 398/398 bytes")),
+             qPrintable(result.err));
     QVERIFY(result.err.contains(
         QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] "),
                            QRegularExpression::MultilineOption)));
@@ -1326,6 +1331,11 @@ void TestSegmoCli::portProblemsAreNamed_data()
     QTest::newRow("not in the device's group")
         << "nobody"
         << "unavailable" << QStringList{"permission denied", "group dialout", "log in again"};
+    // A group that may not read and write is no use to join: no group is named.
+    QTest::newRow("only the owner may open it")
+        << "owner only"
+        << "unavailable"
+        << QStringList{"permission denied", "Only its owner root", "60-segmo-cable.rules"};
 }
 
 // `ports` and `download` say why COM9 cannot be opened.
@@ -1359,7 +1369,7 @@ void TestSegmoCli::portProblemsAreNamed()
         reason.replaceInStrings(QStringLiteral("PID"), pid);
         writeFile(QString::fromStdString(UucpLock::fileName(pty.slavePath().toStdString())),
                   pid.toUtf8().rightJustified(10) + '\n');
-    } else if (holder == QLatin1String("nobody")) {
+    } else if (holder == QLatin1String("nobody") || holder == QLatin1String("owner only")) {
         if (::geteuid() != 0 ||
             QProcess::execute(QStringLiteral("runuser"),
                               {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
@@ -1368,10 +1378,11 @@ void TestSegmoCli::portProblemsAreNamed()
         QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFile::ExeOther |
                                                  QFile::ReadOther);
         command << QStringLiteral("-u") << QStringLiteral("nobody") << QStringLiteral("--");
-        // Owned like a serial adapter: root:dialout, 0660.
+        // Owned like a serial adapter (root:dialout, 0660), or by root alone.
+        const bool ownerOnly = holder == QLatin1String("owner only");
         const QByteArray slave = QFile::encodeName(pty.slavePath());
-        QCOMPARE(::chown(slave.constData(), 0, 20), 0);
-        QCOMPARE(::chmod(slave.constData(), 0660), 0);
+        QCOMPARE(::chown(slave.constData(), 0, ownerOnly ? 0 : 20), 0);
+        QCOMPARE(::chmod(slave.constData(), ownerOnly ? 0600 : 0660), 0);
     }
     const auto runCli = [&](const QStringList& arguments) {
         QProcess process;
@@ -1401,6 +1412,8 @@ void TestSegmoCli::portProblemsAreNamed()
         QVERIFY2(line.contains(part), qPrintable(line));
         QVERIFY2(downloadErrors.contains(part), qPrintable(downloadErrors));
     }
+    QVERIFY2(!downloadErrors.contains(QLatin1String("usermod -aG root")),
+             qPrintable(downloadErrors));
 }
 
 QTEST_GUILESS_MAIN(TestSegmoCli)

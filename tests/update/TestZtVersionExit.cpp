@@ -17,6 +17,7 @@ const QString kLibrary = QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll");
 // that races the check crashes now and then in the plain build; the
 // sanitized build reports nearly every such race.
 constexpr int kExits = 64;
+constexpr int kAnnouncingExits = 200;
 constexpr int kAtOnce = 8;
 constexpr int kStepUs = 1000;
 
@@ -82,24 +83,28 @@ void TestZtVersionExit::hostExitsDuringACheck_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("exits");
     QTest::newRow("plain C host returns from main")
-        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit"};
+        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit"} << kExits;
     QTest::newRow("plain C host unloads the library first")
-        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit", "unload"};
+        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit", "unload"}
+        << kExits;
     QTest::newRow("Qt host returns from main")
-        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost") << QStringList{"--exit-after"};
+        << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost") << QStringList{"--exit-after"}
+        << kExits;
     // The check finds a newer version and wants its dialog while the host's
     // application is being destroyed: the library must not start one of
-    // its own then.
+    // its own then. This race crashed a few times in a hundred: more runs.
     QTest::newRow("Qt host returns while a newer version is announced")
         << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost")
-        << QStringList{"--exit-announcing"};
+        << QStringList{"--exit-announcing"} << kAnnouncingExits;
 }
 
 void TestZtVersionExit::hostExitsDuringACheck()
 {
     QFETCH(QString, host);
     QFETCH(QStringList, extra);
+    QFETCH(int, exits);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZTVERSION_SERVER"), m_base);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -120,11 +125,11 @@ void TestZtVersionExit::hostExitsDuringACheck()
                             .arg(QString::fromLocal8Bit(process.readAllStandardError().right(800)));
         running.pop_front();
     };
-    for (int nth = 0; nth < kExits; ++nth) {
+    for (int nth = 0; nth < exits; ++nth) {
         if (running.size() == kAtOnce)
             endOldest();
-        const QString delay =
-            QString::number(nth * kStepUs + QRandomGenerator::global()->bounded(kStepUs));
+        const QString delay = QString::number((nth % kExits) * kStepUs +
+                                              QRandomGenerator::global()->bounded(kStepUs));
         QStringList arguments{kLibrary};
         arguments << extra.value(0) << delay << extra.mid(1);
         auto process = std::make_unique<QProcess>();
@@ -134,10 +139,9 @@ void TestZtVersionExit::hostExitsDuringACheck()
     }
     while (!running.empty())
         endOldest();
-    QVERIFY2(
-        failures.isEmpty(),
-        qPrintable(QStringLiteral("%1 of %2 exits failed:\n").arg(failures.size()).arg(kExits) +
-                   failures.mid(0, 3).join(QLatin1Char('\n'))));
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 exits failed:\n").arg(failures.size()).arg(exits) +
+                        failures.mid(0, 3).join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestZtVersionExit)

@@ -1,9 +1,11 @@
 // Segmo: the LED text-monitor panel programmer.
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
+#include "app/StartOptions.h"
+#include "platform/ProgramFolder.h"
+#include "resources/TranslationResources.h"
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
-#include "resources/TranslationResources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,14 @@
 
 int main(int argc, char* argv[])
 {
+    // Read before anything changes folders and before Qt needs a display.
+    StartOptions options(QStringLiteral("Segmo"),
+                         QStringLiteral("Designs, compiles and downloads the pages of LED "
+                                        "text-monitor panels."),
+                         QStringLiteral("PROJECT"), QStringLiteral("A .kavio project to open."));
+    if (const std::optional<int> exit = options.answer(argc, argv))
+        return *exit;
+
     // argv[0] may be a bare name found through PATH or a link: the program's
     // real location is where its files lie.
     setProgramDir(
@@ -41,9 +51,10 @@ int main(int argc, char* argv[])
     MainWindow window(nullptr, std::move(ports));
     if (window.startupExitCode() != 0)
         return window.startupExitCode();
-    QDir().mkpath(QStringLiteral("%1/%2/").arg(programDir(), QStringLiteral("Firm")));
-    if (argc > 1)
-        window.setStartupProject(QString::fromLocal8Bit(argv[1]));
+    if (ProgramFolder::keepsFiles(QFile::encodeName(programDir()).toStdString()))
+        QDir().mkpath(QStringLiteral("%1/%2/").arg(programDir(), QStringLiteral("Firm")));
+    if (!options.path().isEmpty())
+        window.setStartupProject(options.path());
     window.show();
     // Named only now: X11 has taken the window class from the name above.
     QCoreApplication::setOrganizationName(QStringLiteral("Kavio"));

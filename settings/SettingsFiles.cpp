@@ -1,11 +1,11 @@
 #include "settings/SettingsFiles.h"
 
+#include "platform/ProgramFolder.h"
 #include "settings/ProcessValues.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-#include <unistd.h>
 
 namespace SettingsFiles {
 
@@ -16,7 +16,7 @@ bool g_failureReported = false;
 
 QString folderFor(const QString& programFolder)
 {
-    if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0)
+    if (ProgramFolder::keepsFiles(QFile::encodeName(programFolder).toStdString()))
         return programFolder;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                            QStringLiteral("/Segmo");

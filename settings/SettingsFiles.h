@@ -6,8 +6,8 @@
 #include <functional>
 
 // The small INI files of Segmo. They lie beside the program when its folder
-// is writable (a portable or build-folder copy), else in the user's
-// $XDG_CONFIG_HOME/Segmo (an installed program). Each access opens the file;
+// keeps files (a writable portable or build-folder copy, see ProgramFolder),
+// else in the user's $XDG_CONFIG_HOME/Segmo (an installed program). Each access opens the file;
 // nothing is cached, so every window sees what another one wrote.
 namespace SettingsFiles {
 inline const char* const kAppFile = "Segmo.ini";
@@ -15,8 +15,8 @@ inline const char* const kPositionFile = "LedPos.ini";
 inline const char* const kRecentFile = "MruFile.ini";
 constexpr int kMaxRecentFiles = 10;
 
-// The folder of the settings files for a program folder: itself when the user
-// may write there, else the per-user folder (created).
+// The folder of the settings files for a program folder: itself when it
+// keeps files, else the per-user folder (created).
 QString folderFor(const QString& programFolder);
 // The full path of one settings file, by the rule above for programDir().
 QString path(const char* name);

@@ -1,5 +1,6 @@
 #include "update/HostEnvironment.h"
 
+#include "platform/ProgramFolder.h"
 #include "update/IniText.h"
 #include "update/OwnApplication.h"
 #include "update/SafePaths.h"
@@ -62,7 +63,7 @@ namespace {
 
 bool hostFolderWritable()
 {
-    return ::access(QFile::encodeName(hostFolder()).constData(), W_OK) == 0;
+    return ProgramFolder::keepsFiles(QFile::encodeName(hostFolder()).toStdString());
 }
 
 // Empty when the folder is not one of the user's own (a link, or another

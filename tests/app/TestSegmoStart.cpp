@@ -1,4 +1,6 @@
+#include <QDirIterator>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,7 +13,56 @@ class TestSegmoStart : public QObject
 private slots:
     void updateLibraryDecidesTheStart_data();
     void updateLibraryDecidesTheStart();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void relativeProjectPath();
+    void filesOfAnInstalledProgram_data();
+    void filesOfAnInstalledProgram();
 };
+
+namespace {
+
+// A program folder of its own: Segmo, its data files and the given
+// ZtVersion.dll ("" none, "empty" an empty file).
+void makeProgramFolder(const QString& folder, const QString& library)
+{
+    for (const char* file : {"Segmo", "Model.ini", "ZtFactory.dll", "ZtSerial.dll"})
+        QVERIFY(QFile::copy(QStringLiteral(SEGMO_PROGRAM_DIR "/") + QLatin1String(file),
+                            folder + QLatin1Char('/') + QLatin1String(file)));
+    const QString target = folder + QStringLiteral("/ZtVersion.dll");
+    if (library == QLatin1String("empty"))
+        QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    else if (!library.isEmpty())
+        QVERIFY(QFile::copy(library, target));
+}
+
+// Segmo run without a user: every box answered at once, a shown window
+// closed at its first idle moment; no update server to reach.
+QProcessEnvironment unattended(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SEGMO_UNATTENDED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("SEGMO_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("ZTVERSION_SERVER"), QStringLiteral("http://127.0.0.1:1"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    return environment;
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
 
 void TestSegmoStart::updateLibraryDecidesTheStart_data()
 {
@@ -35,14 +86,7 @@ void TestSegmoStart::updateLibraryDecidesTheStart()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    for (const char* file : {"Segmo", "Model.ini", "ZtFactory.dll", "ZtSerial.dll"})
-        QVERIFY(QFile::copy(QStringLiteral(SEGMO_PROGRAM_DIR "/") + QLatin1String(file),
-                            dir.filePath(QLatin1String(file))));
-    const QString target = dir.filePath(QStringLiteral("ZtVersion.dll"));
-    if (library == QLatin1String("empty"))
-        QVERIFY(QFile(target).open(QIODevice::WriteOnly));
-    else if (!library.isEmpty())
-        QVERIFY(QFile::copy(library, target));
+    makeProgramFolder(dir.path(), library);
 
     QProcess segmo;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -59,6 +103,124 @@ void TestSegmoStart::updateLibraryDecidesTheStart()
         QVERIFY2(errors.contains(message), qPrintable(errors));
     else
         QVERIFY2(!errors.contains(QStringLiteral("文件丢失")), qPrintable(errors));
+}
+
+// Help, version and refused arguments need no display: without one, a
+// program that went on to its window would abort.
+void TestSegmoStart::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // on stdout for 0, else on stderr
+    const QString usage = QStringLiteral("Usage:");
+    const QString version = QStringLiteral(" " SEGMO_VERSION "\n");
+    QTest::newRow("Segmo --help") << "Segmo" << QStringList{"--help"} << 0 << usage;
+    QTest::newRow("Segmo -h") << "Segmo" << QStringList{"-h"} << 0 << usage;
+    QTest::newRow("Segmo --version")
+        << "Segmo" << QStringList{"--version"} << 0 << "Segmo" + version;
+    QTest::newRow("Segmo help after a path")
+        << "Segmo" << QStringList{"a.kavio", "--help"} << 0 << usage;
+    QTest::newRow("Segmo unknown option")
+        << "Segmo" << QStringList{"--bogus"} << 1 << "Unknown option 'bogus'";
+    QTest::newRow("Segmo two projects")
+        << "Segmo" << QStringList{"a.kavio", "b.kavio"} << 1 << "b.kavio";
+    QTest::newRow("batch --help") << "QD_UDisk_PLC_V3.exe" << QStringList{"--help"} << 0 << usage;
+    QTest::newRow("batch --version")
+        << "segmo-batch" << QStringList{"--version"} << 0 << "segmo-batch" + version;
+    QTest::newRow("batch unknown option")
+        << "QD_UDisk_PLC_V3.exe" << QStringList{"-bogus"} << 1 << "Unknown option 'bogus'";
+    QTest::newRow("simulator --help") << "segmo-simulator" << QStringList{"--help"} << 0 << usage;
+    QTest::newRow("simulator --version")
+        << "KavioMoniter2.exe" << QStringList{"--version"} << 0 << "segmo-simulator" + version;
+    QTest::newRow("simulator unknown option")
+        << "segmo-simulator" << QStringList{"--bogus"} << 1 << "bogus";
+}
+
+void TestSegmoStart::answersWithoutADisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SEGMO_PROGRAM_DIR "/") + program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(out + errors));
+    QVERIFY2((exitCode == 0 ? out : errors).contains(output), qPrintable(out + errors));
+    if (exitCode != 0)
+        QVERIFY(out.isEmpty());
+}
+
+// A project named relative to the folder the user started in opens, although
+// Segmo works in its program folder.
+void TestSegmoStart::relativeProjectPath()
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(program) && QDir().mkpath(work));
+    makeProgramFolder(program, QStringLiteral(SEGMO_FAKE_ZT_DIR "/ZtVersion.dll"));
+    QVERIFY(QFile::copy(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"),
+                        work + QStringLiteral("/demo.kavio")));
+    QProcess segmo;
+    segmo.setProcessEnvironment(unattended(dir.filePath(QStringLiteral("home"))));
+    segmo.setWorkingDirectory(work);
+    segmo.start(program + QStringLiteral("/Segmo"), {QStringLiteral("demo.kavio")});
+    QVERIFY(segmo.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(segmo.readAllStandardError());
+    QVERIFY2(segmo.exitStatus() == QProcess::NormalExit && segmo.exitCode() == 0,
+             qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("Failed to open")), qPrintable(errors));
+    QSettings recent(program + QStringLiteral("/MruFile.ini"), QSettings::IniFormat);
+    QVERIFY2(recent.allKeys().size() == 1, qPrintable(recent.allKeys().join(u' ')));
+    QCOMPARE(recent.value(recent.allKeys().first()).toString(),
+             work + QStringLiteral("/demo.kavio"));
+}
+
+// A folder that a package installed (it holds the file "installed") gets no
+// file from Segmo or its update library, even from root; a portable folder
+// keeps its settings beside the program.
+void TestSegmoStart::filesOfAnInstalledProgram_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed") << true;
+    QTest::newRow("portable") << false;
+}
+
+void TestSegmoStart::filesOfAnInstalledProgram()
+{
+    QFETCH(bool, installed);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(program) && QDir().mkpath(home));
+    makeProgramFolder(program, QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll"));
+    if (installed) {
+        QFile marker(program + QStringLiteral("/installed"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = filesUnder(program);
+    QProcess segmo;
+    segmo.setProcessEnvironment(unattended(home));
+    segmo.start(program + QStringLiteral("/Segmo"), QStringList());
+    QVERIFY(segmo.waitForFinished(60000));
+    QVERIFY2(segmo.exitStatus() == QProcess::NormalExit && segmo.exitCode() == 0,
+             segmo.readAllStandardError().constData());
+    const QString settings = (installed ? home + QStringLiteral("/.config/Segmo") : program) +
+                             QStringLiteral("/Segmo.ini");
+    QVERIFY2(QFileInfo::exists(settings), qPrintable(settings));
+    if (installed)
+        QCOMPARE(filesUnder(program), before);
+    else
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Segmo")));
 }
 
 QTEST_GUILESS_MAIN(TestSegmoStart)

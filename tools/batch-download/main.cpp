@@ -1,6 +1,7 @@
 // segmo-batch: the batch download tool. Installed beside Segmo also as
 // QD_UDisk_PLC_V3.exe, which the toolbox starts with -build: the image is
 // then the ledprj.hex that Segmo has just written.
+#include "app/StartOptions.h"
 #include "app/ToolCommands.h"
 #include "settings/ProcessValues.h"
 #include "tools/batch-download/BatchWindow.h"
@@ -10,14 +11,19 @@
 
 int main(int argc, char* argv[])
 {
+    StartOptions options(QStringLiteral("segmo-batch"),
+                         QStringLiteral("Downloads one compiled panel image to every plugged-in "
+                                        "cable, panel after panel."),
+                         QStringLiteral("IMAGE"), QStringLiteral("A compiled image (ledprj.hex)."));
+    options.addFlag(QStringLiteral("build"),
+                    QStringLiteral("Take the image Segmo has just compiled."));
+    if (const std::optional<int> exit = options.answer(argc, argv))
+        return *exit;
+
     QApplication app(argc, argv);
     setProgramDir(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
-    const QStringList arguments = app.arguments().mid(1);
-    QString image;
-    if (arguments.contains(QStringLiteral("-build")))
-        image = ToolCommands::imageFilePath();
-    else if (!arguments.isEmpty())
-        image = arguments.first();
+    const QString image =
+        options.isSet(QStringLiteral("build")) ? ToolCommands::imageFilePath() : options.path();
     BatchWindow window(image, programDir() + QStringLiteral("/segmo-cli"));
     window.show();
     return app.exec();

@@ -1,6 +1,7 @@
 #include "app/DlgAboutUs.h"
 
 #include "app/BuildTime.h"
+#include "app/SourceDate.h"
 #include "app/UpdateLibrary.h"
 #include "app/WebSite.h"
 #include "ui_DlgAboutUs.h"
@@ -37,8 +38,8 @@ void DlgAboutUs::showVersion(const QString& version)
         label->setStatusTip(tip);
     }
     // The build label looks like a link but opens nothing.
-    ui->mLabBuild->setText(
-        link("blue", buildTimeText(QStringLiteral(__DATE__), QStringLiteral(__TIME__))));
+    ui->mLabBuild->setText(link(
+        "blue", buildTimeText(QStringLiteral(SEGMO_BUILD_DATE), QStringLiteral(SEGMO_BUILD_TIME))));
     ui->mLabBuild->setToolTip(QStringLiteral("Segmo " SEGMO_VERSION));
 }
 

@@ -1,8 +1,11 @@
 #!/bin/bash
 # Completes segmo-cli command lines through the completion script and checks
-# the offered words.
+# the offered words. The ids of --vendor and --plc come from the segmo-cli of
+# PROGRAM_DIR.
+# Usage: test-completion.sh SCRIPT PROGRAM_DIR
 set -u
 script=$1
+PATH="$2:$PATH"
 cd "$(mktemp -d)" || exit 1
 touch a.kavio b.hex notes.txt
 # shellcheck source=/dev/null
@@ -39,6 +42,10 @@ expect "b.hex " segmo-cli decode ""
 expect "COM1 COM10 COM11 COM12 COM13 COM14 COM15 COM16 COM17 COM18 COM19 " segmo-cli download a.kavio --port COM1
 expect "import info " segmo-cli help i
 expect "" segmo-cli ports ""
+expect "0 1 2 3 4 " segmo-cli new p --vendor ""
+expect "0 1 " segmo-cli new p --plc ""
+expect "0 1 " segmo-cli new p --vendor 1 --plc ""
+expect "0 " segmo-cli new p --vendor 2 --plc ""
 if ((failures > 0)); then
     exit 1
 fi

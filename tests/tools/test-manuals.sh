@@ -1,6 +1,7 @@
 #!/bin/sh
 # The manuals the build renders beside Segmo: PDF files with pages, the user
-# manual with every picture its source names.
+# manual with every picture its source names, stamped with the date of the
+# sources: two renderings a second apart are the same bytes.
 #   test-manuals.sh PROGRAM_DIR MANUAL_SOURCE
 set -eu
 bin=$1
@@ -15,4 +16,13 @@ done
 pictures=$(grep -c '^!\[' "$source")
 images=$(grep -ac '/Subtype /Image' "$bin/Kavio.pdf" || true)
 [ "$images" -eq "$pictures" ] || fail "the manual shows $images of $pictures pictures"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for run in 1 2; do
+    SOURCE_DATE_EPOCH=1765000000 QT_QPA_PLATFORM=offscreen \
+        "$bin/make-manuals" manual "$source" "$work/$run.pdf" 2>/dev/null || fail "make-manuals"
+    [ "$run" = 2 ] || sleep 1
+done
+grep -aq '/CreationDate (D:20251206054640Z)' "$work/1.pdf" || fail "not stamped with SOURCE_DATE_EPOCH"
+cmp -s "$work/1.pdf" "$work/2.pdf" || fail "two renderings differ"
 echo "manuals: ok"

@@ -1,5 +1,6 @@
 #include "tools/make-manuals/PdfDocument.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -42,6 +43,38 @@ bool fitPictures(QTextDocument& document, qreal width, QString* error)
     return true;
 }
 
+// QPdfWriter stamps the time of writing; a build stamps the date of its
+// sources (SOURCE_DATE_EPOCH) instead, so that two builds of one commit give
+// the same file. The stamp keeps its length: the file's cross-reference
+// offsets stay right.
+bool stampSourceDate(const QString& pdfPath, QString* error)
+{
+    bool set = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&set);
+    if (!set)
+        return true;
+    const QByteArray stamp = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC)
+                                 .toString(QStringLiteral("yyyyMMddhhmmss'Z'"))
+                                 .toLatin1();
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadWrite)) {
+        *error = QStringLiteral("cannot stamp %1: %2").arg(pdfPath, file.errorString());
+        return false;
+    }
+    const QByteArray key = "/CreationDate (D:";
+    const QByteArray bytes = file.readAll();
+    const int at = bytes.indexOf(key);
+    if (at < 0 || bytes.mid(at + key.size() + stamp.size() - 1, 2) != "Z)") {
+        *error = QStringLiteral("no creation date of the expected form in %1").arg(pdfPath);
+        return false;
+    }
+    if (!file.seek(at + key.size()) || file.write(stamp) != stamp.size()) {
+        *error = QStringLiteral("cannot stamp %1: %2").arg(pdfPath, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool write(const QString& markdown, const QString& baseFolder, const QString& pdfPath,
@@ -68,6 +101,8 @@ bool write(const QString& markdown, const QString& baseFolder, const QString& pd
         *error = QStringLiteral("cannot write %1").arg(pdfPath);
         return false;
     }
+    if (!stampSourceDate(pdfPath, error))
+        return false;
     return true;
 }
 

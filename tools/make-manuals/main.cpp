@@ -14,6 +14,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The PDF writer keeps its fonts in a hash: a fixed seed writes them in
+    // the same order every time, so that two builds give the same file.
+    qSetGlobalQHashSeed(0);
     const QStringList args = app.arguments();
     QString error;
     bool written = false;

@@ -3,14 +3,18 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
+PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench package fuzz format clean
+.PHONY: all deps deps-package build build-asan run test test-plain test-asan bench package fuzz format clean
 
 all: build
 
 deps:
-	./scripts/install-deps.sh
+	./scripts/install-deps.sh all
+
+deps-package:
+	./scripts/install-deps.sh package
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -46,12 +50,16 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target segmo-fuzz
 	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# The Debian package segmo_<version>_<arch>.deb, in the build folder.
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The Debian package segmo_<version>_<arch>.deb, in its own folder: only what
+# the package holds is built (no tests, fuzz replays or benchmarks), and only
+# the packages that building it needs are installed.
+package: deps-package
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEGMO_TESTS=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -1,18 +1,31 @@
 #!/bin/sh
-# Installs the Debian packages that building, testing and fuzzing Segmo need
-# (clang with libFuzzer for `make fuzz`).
+# Installs the Debian packages that Segmo needs:
+#   install-deps.sh package   what building the Debian package needs
+#   install-deps.sh [all]     also what the tests, fuzzing (clang with
+#                             libFuzzer) and the package checks need
 # Only missing packages are installed; the package lists are refreshed first
-# because a new machine may have none.
+# because a new machine may have none. Another apt or dpkg at work is waited
+# for, not taken as a failure.
 set -eu
 
-PACKAGES="cmake make g++ pkg-config
+BUILD_PACKAGES="cmake make g++ pkg-config
 qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
 qttools5-dev qttools5-dev-tools libqt5svg5-dev
 libcurl4-openssl-dev libssl-dev openssl
-fonts-wqy-microhei xvfb shared-mime-info x11-utils
-desktop-file-utils appstream libxml2-utils groff-base dpkg-dev
+fonts-wqy-microhei dpkg-dev git"
+TEST_PACKAGES="xvfb openbox shared-mime-info x11-utils
+desktop-file-utils appstream libxml2-utils groff-base lintian
 qttranslations5-l10n
 clang libclang-rt-14-dev"
+
+case "${1:-all}" in
+    package) PACKAGES=$BUILD_PACKAGES ;;
+    all) PACKAGES="$BUILD_PACKAGES $TEST_PACKAGES" ;;
+    *)
+        echo "usage: $0 [package|all]" >&2
+        exit 1
+        ;;
+esac
 
 missing=""
 for pkg in $PACKAGES; do
@@ -35,6 +48,9 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
+# Up to ten minutes for another apt or dpkg (an unattended upgrade) to finish.
+LOCK_WAIT="-o DPkg::Lock::Timeout=600"
 # shellcheck disable=SC2086
-$SUDO apt-get install -y --no-install-recommends $missing
+$SUDO apt-get $LOCK_WAIT update
+# shellcheck disable=SC2086
+$SUDO apt-get $LOCK_WAIT install -y --no-install-recommends $missing

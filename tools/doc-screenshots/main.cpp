@@ -17,6 +17,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -98,6 +100,16 @@ bool saveSimulator(const QString& demo, const QString& path)
     return save(simulator, path);
 }
 
+// The pictures show the project's path: a fixed example path, the same on
+// every machine, never the folder of the developer who took them.
+QString exampleCopy(const QString& demo)
+{
+    QDir folder(QStringLiteral("/tmp/segmo-example"));
+    folder.removeRecursively();
+    const QString copy = folder.filePath(QStringLiteral("demo.kavio"));
+    return QDir().mkpath(folder.path()) && QFile::copy(demo, copy) ? copy : QString();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -107,7 +119,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: doc-screenshots DEMO_PROJECT OUTPUT_DIR\n");
         return 1;
     }
-    const QString demo = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString demo = exampleCopy(QString::fromLocal8Bit(argv[1]));
+    if (demo.isEmpty()) {
+        std::fprintf(stderr, "cannot copy the demo to /tmp/segmo-example\n");
+        return 1;
+    }
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir dir;
@@ -147,5 +163,6 @@ int main(int argc, char* argv[])
     ok = save(window, out.filePath(QStringLiteral("main-window-zh.png"))) && ok;
     emulator.terminate();
     emulator.waitForFinished(5000);
+    QDir(QFileInfo(demo).absolutePath()).removeRecursively();
     return ok ? 0 : 4;
 }

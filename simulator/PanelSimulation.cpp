@@ -86,50 +86,72 @@ PanelSimulation::Options PanelSimulation::readOptions(CLedProject& project)
     return options;
 }
 
-QVector<PanelSimulation::Use> PanelSimulation::registers() const
+QVector<PanelSimulation::Use> PanelSimulation::uses() const
 {
     const CLedProject& p = project();
-    QMap<RegisterRef, QStringList> uses;
-    for (int i = 0; i < p.pageCount(); ++i)
-        uses[RegisterRef::of(p.page(i)->reg)]
-            << QStringLiteral("page %1 (%2)").arg(i).arg(p.page(i)->paramText.trimmed());
-    auto fBits = [&](bool used, const CLedRegister& base, const char* what) {
+    QMap<RegisterRef, QVector<Use>> found;
+    auto add = [&found](Use use) { found[use.reg].append(std::move(use)); };
+    for (int i = 0; i < p.pageCount(); ++i) {
+        const CLedPage& page = *p.page(i);
+        const RegisterRef ref = RegisterRef::of(page.reg);
+        add({ref, QStringLiteral("page %1 (%2)").arg(i).arg(page.paramText.trimmed()), Use::Page, i,
+             ref.bit ? 0 : (page.reg.count >= 2 ? 2 : 1), page.settable});
+    }
+    auto fBits = [&](bool used, const CLedRegister& base, Use::Kind kind, const char* what) {
         for (int n = 1; used && n <= kKeys; ++n) {
             RegisterRef ref = RegisterRef::of(base);
             ref.address += quint32(n - 1);
-            uses[ref] << QStringLiteral("F%1 %2").arg(n).arg(QLatin1String(what));
+            add({ref, QStringLiteral("F%1 %2").arg(n).arg(QLatin1String(what)), kind, n, 0,
+                 kind == Use::Key});
         }
     };
-    fBits(p.useKeyAddress, p.keyRegister, "key");
-    fBits(p.useKeyLampAddress, p.keyLampRegister, "lamp");
+    fBits(p.useKeyAddress, p.keyRegister, Use::Key, "key");
+    fBits(p.useKeyLampAddress, p.keyLampRegister, Use::FLamp, "lamp");
     if (p.useTLampAddress) {
         for (int n = 1; n <= kKeys; ++n)
-            uses[tLampBit(n)] << QStringLiteral("T%1 lamp").arg(n);
+            add({tLampBit(n), QStringLiteral("T%1 lamp").arg(n), Use::TLamp, n, 0, false});
         RegisterRef clock = RegisterRef::of(p.tLampRegister);
         clock.address += kClockPointBit;
-        uses[clock] << QStringLiteral("clock point");
+        add({clock, QStringLiteral("clock point"), Use::ClockPoint, 0, 0, false});
     }
+    auto word = [&](const CLedRegister& reg, const char* role, Use::Kind kind) {
+        const RegisterRef ref = RegisterRef::of(reg);
+        add({ref, QLatin1String(role), kind, 0, ref.bit ? 0 : (reg.count >= 2 ? 2 : 1), false});
+    };
     if (p.useAlarm)
-        uses[RegisterRef::of(p.alarmRegister)] << QStringLiteral("alarm");
+        word(p.alarmRegister, "alarm", Use::Alarm);
     if (p.useCustomLeft && !m_options.sixDigits)
-        uses[RegisterRef::of(p.leftRegister)] << QStringLiteral("custom left");
+        word(p.leftRegister, "custom left", Use::CustomLeft);
     if (p.useCustomRight || m_options.sixDigits)
-        uses[RegisterRef::of(p.rightRegister)] << QStringLiteral("custom right");
+        word(p.rightRegister, "custom right", Use::CustomRight);
     if (p.useBuzzer)
-        uses[RegisterRef::of(p.buzzerRegister)] << QStringLiteral("buzzer");
+        word(p.buzzerRegister, "buzzer", Use::Buzzer);
     if (!m_options.dynamicRows.isEmpty())
-        uses[RegisterRef::of(p.extraRegisters[0])] << QStringLiteral("dynamic text");
+        word(p.extraRegisters[0], "dynamic text", Use::DynamicText);
     for (auto it = m_readings.cbegin(); it != m_readings.cend(); ++it) {
         if (it.value().words < 2)
             continue;
         RegisterRef high = it.key();
         ++high.address;
-        uses[high] << QStringLiteral("high word of %1").arg(it.key().name());
+        add({high, QStringLiteral("high word of %1").arg(it.key().name()), Use::HighWord, 0, 1,
+             false});
     }
     QVector<Use> list;
-    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
-        list.append({it.key(), it.value().join(QStringLiteral(", "))});
+    for (const QVector<Use>& ofOne : found)
+        list += ofOne;
     return list;
+}
+
+QVector<PanelSimulation::Use> PanelSimulation::registers() const
+{
+    QVector<Use> joined;
+    for (const Use& use : uses()) {
+        if (!joined.isEmpty() && joined.last().reg == use.reg)
+            joined.last().role += QStringLiteral(", ") + use.role;
+        else
+            joined.append(use);
+    }
+    return joined;
 }
 
 QStringList PanelSimulation::shaped(const QString& label, const QString& number) const

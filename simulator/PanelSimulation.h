@@ -18,8 +18,26 @@ public:
     // A register the image names, with what the panel uses it for.
     struct Use
     {
+        enum Kind
+        {
+            Page,
+            Key,
+            FLamp,
+            TLamp,
+            ClockPoint,
+            Alarm,
+            CustomLeft,
+            CustomRight,
+            Buzzer,
+            DynamicText,
+            HighWord
+        };
         RegisterRef reg;
         QString role; // "page 3 (C1)", "F3 key", "T9 lamp", "alarm", ...
+        Kind kind = Page;
+        int number = 0;       // the page index, or the key's or lamp's number 1..10
+        int words = 0;        // 0 for a bit, else the words read from `reg` on (1 or 2)
+        bool written = false; // the panel writes it: a key bit, a settable page
     };
 
     enum class Lamp
@@ -51,6 +69,9 @@ public:
     // with all its uses joined; the high word of a register read as 32 bits
     // is listed too.
     QVector<Use> registers() const;
+    // Every use of a register one by one, in the order of registers() (a
+    // register's uses in the order the panel's blocks name them).
+    QVector<Use> uses() const;
     // How many words the image reads from `reg` on: 2 where any use reads
     // it as 32 bits (a count of 2 or more), else 1.
     int wordsOf(const RegisterRef& reg) const;

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class QPainter;
-
 // The panel's LED rows of eight cells: red digits on black, dimmed by the
 // brightness (1..8), dark when the backlight is off.
 class LedRowsView : public QWidget
@@ -28,9 +26,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont digitFont() const;
-    void paintRow(QPainter& painter, const QString& row, QRect cell);
-
     int m_rowCount;
     QStringList m_rows;
     int m_brightness = 8;

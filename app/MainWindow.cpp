@@ -2,6 +2,7 @@
 
 #include "app/MainWindowActions.h"
 #include "app/PortSelection.h"
+#include "app/ReportCommands.h"
 #include "app/ToolCommands.h"
 #include "app/UpdateCommand.h"
 #include "app/WebSite.h"
@@ -141,6 +142,12 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     restoreGeometryFromSettings();
     m_tools =
         new ToolCommands(this, [this](QByteArray& image) { return compileProject(this, image); });
+    m_reports = new ReportCommands(
+        this,
+        [this]() -> const CLedProject* {
+            return m_project && m_project->isOpen ? m_project.get() : nullptr;
+        },
+        [this](QByteArray& image) { return compileProject(this, image); });
     connect(&m_tools->imageToolProcess(),
             QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &MainWindow::slotMonitorFinished);
@@ -279,7 +286,8 @@ void MainWindow::updateUiState()
         "action_frame_move_topall", "action_frame_move_down", "action_frame_move_downall",
         "action_compile_zip",       "action_compile_build",   "action_compile_moniter",
         "action_compile_moniter2",  "action_set_project",     "actionDlgTextmonitor",
-        "action_set_dynamic_text"};
+        "action_set_dynamic_text",  "action_file_print",      "action_file_export_report",
+        "action_file_export_map"};
     for (const char* name : projectActions)
         findChild<QAction*>(QLatin1String(name))->setEnabled(open);
     // The panel cannot send its project back: the link has no command for it.
@@ -990,6 +998,21 @@ void MainWindow::on_action_set_usb_driver_triggered()
 void MainWindow::on_action_io_check_triggered()
 {
     m_tools->showIoCheckHelp();
+}
+
+void MainWindow::on_action_file_print_triggered()
+{
+    m_reports->print();
+}
+
+void MainWindow::on_action_file_export_report_triggered()
+{
+    m_reports->exportReport();
+}
+
+void MainWindow::on_action_file_export_map_triggered()
+{
+    m_reports->exportRegisterMap();
 }
 
 void MainWindow::on_action_compile_zip_triggered()

@@ -13,6 +13,7 @@ class CSerialCommandBase;
 class DlgDownProgress;
 class DlgSetSerialPort;
 class ProjectHistory;
+class ReportCommands;
 class QLabel;
 class QMimeData;
 class QProgressBar;
@@ -121,6 +122,9 @@ public slots:
     void on_action_set_usb_driver_triggered();
     void on_action_io_check_triggered();
     void on_action_compile_zip_triggered();
+    void on_action_file_print_triggered();
+    void on_action_file_export_report_triggered();
+    void on_action_file_export_map_triggered();
     void on_action_compile_moniter_triggered();
     void on_action_compile_moniter2_triggered();
     void on_action_err_plce0_triggered();
@@ -175,6 +179,7 @@ private:
     QPointer<DlgDownProgress> m_progressDialog;
     QPointer<DlgSetSerialPort> m_portDialog;
     ToolCommands* m_tools = nullptr;
+    ReportCommands* m_reports = nullptr;
     ProjectHistory* m_history = nullptr;
     std::future<QList<SystemPort>> m_startPorts;
     QString m_startupProjectPath;

@@ -1256,6 +1256,18 @@
         <source>设置与下载</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>打印...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出报告...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出寄存器表...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1570,6 +1582,415 @@
     </message>
     <message>
         <source>COM%1 没有对应的设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectReport</name>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示器型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（密码）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寄存器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前导零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可设定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>闪烁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键与指示灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 键 → 画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 灯 → 画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 灯闪烁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯 → 画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯闪烁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主画面与选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左自定义区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右自定义区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六位显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键寄存器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 灯寄存器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯寄存器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动态文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寄存器 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏保与开机文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏保时间（分钟）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏保方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏保文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开机文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开机时间（秒）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寄存器表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冲突</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程报告：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegisterMap</name>
+    <message>
+        <source>画面 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面 %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 位小数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前导零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可设定 %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可设定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（密码）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个位有多个用途：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 位寄存器的高字另有用途：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既按 16 位又按 32 位读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F%1 按键位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F%1 指示灯位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T%1 指示灯位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟点位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左自定义区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右自定义区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣器位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动态文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 的高字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取编译后的画面数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出寄存器表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1256,6 +1256,18 @@
         <source>设置与下载</source>
         <translation>Settings and download</translation>
     </message>
+    <message>
+        <source>打印...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>导出报告...</source>
+        <translation>Export report...</translation>
+    </message>
+    <message>
+        <source>导出寄存器表...</source>
+        <translation>Export register map...</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1573,6 +1585,415 @@
     <message>
         <source>COM%1 没有对应的设备</source>
         <translation>COM%1 has no device</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectReport</name>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 位</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>显示器型号</source>
+        <translation>Panel model</translation>
+    </message>
+    <message>
+        <source>PLC</source>
+        <translation>PLC</translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>数据位</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>停止位</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>通讯类型</source>
+        <translation>Line type</translation>
+    </message>
+    <message>
+        <source>画面数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>（密码）</source>
+        <translation> (password)</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>寄存器</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>位数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>小数</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>有符号</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>前导零</source>
+        <translation>Leading zeros</translation>
+    </message>
+    <message>
+        <source>可设定</source>
+        <translation>Settable</translation>
+    </message>
+    <message>
+        <source>T 灯</source>
+        <translation>T lamp</translation>
+    </message>
+    <message>
+        <source>F 灯</source>
+        <translation>F lamp</translation>
+    </message>
+    <message>
+        <source>F 键</source>
+        <translation>F key</translation>
+    </message>
+    <message>
+        <source>闪烁</source>
+        <translation>flickers</translation>
+    </message>
+    <message>
+        <source>按键与指示灯</source>
+        <translation>Keys and lamps</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>F 键 → 画面</source>
+        <translation>F key → page</translation>
+    </message>
+    <message>
+        <source>F 灯 → 画面</source>
+        <translation>F lamp → page</translation>
+    </message>
+    <message>
+        <source>F 灯闪烁</source>
+        <translation>F lamp flicker</translation>
+    </message>
+    <message>
+        <source>T 灯 → 画面</source>
+        <translation>T lamp → page</translation>
+    </message>
+    <message>
+        <source>T 灯闪烁</source>
+        <translation>T lamp flicker</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>主画面与选项</source>
+        <translation>Home display and options</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>左自定义区</source>
+        <translation>Left custom area</translation>
+    </message>
+    <message>
+        <source>右自定义区</source>
+        <translation>Right custom area</translation>
+    </message>
+    <message>
+        <source>六位显示</source>
+        <translation>Six-digit mode</translation>
+    </message>
+    <message>
+        <source>蜂鸣器</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>按键寄存器</source>
+        <translation>Key register</translation>
+    </message>
+    <message>
+        <source>F 灯寄存器</source>
+        <translation>F lamp register</translation>
+    </message>
+    <message>
+        <source>T 灯寄存器</source>
+        <translation>T lamp register</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>动态文本</source>
+        <translation>Dynamic text</translation>
+    </message>
+    <message>
+        <source>寄存器 %1</source>
+        <translation>Register %1</translation>
+    </message>
+    <message>
+        <source>屏保与开机文本</source>
+        <translation>Screen saver and boot text</translation>
+    </message>
+    <message>
+        <source>屏保时间（分钟）</source>
+        <translation>Screen saver after (minutes)</translation>
+    </message>
+    <message>
+        <source>屏保方式</source>
+        <translation>Screen saver mode</translation>
+    </message>
+    <message>
+        <source>屏保文本</source>
+        <translation>Screen saver text</translation>
+    </message>
+    <message>
+        <source>开机文本</source>
+        <translation>Boot text</translation>
+    </message>
+    <message>
+        <source>开机时间（秒）</source>
+        <translation>Boot text time (seconds)</translation>
+    </message>
+    <message>
+        <source>画面显示</source>
+        <translation>What each page shows</translation>
+    </message>
+    <message>
+        <source>寄存器表</source>
+        <translation>Register map</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Uses</translation>
+    </message>
+    <message>
+        <source>冲突</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>工程报告：%1</source>
+        <translation>Project report: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterMap</name>
+    <message>
+        <source>画面 %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>画面 %1 &quot;%2&quot;</source>
+        <translation>page %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 位</source>
+        <translation>%1 digits</translation>
+    </message>
+    <message>
+        <source>%1 位小数</source>
+        <translation>decimals %1</translation>
+    </message>
+    <message>
+        <source>有符号</source>
+        <translation>signed</translation>
+    </message>
+    <message>
+        <source>无符号</source>
+        <translation>unsigned</translation>
+    </message>
+    <message>
+        <source>前导零</source>
+        <translation>leading zeros</translation>
+    </message>
+    <message>
+        <source>可设定 %1–%2</source>
+        <translation>settable %1–%2</translation>
+    </message>
+    <message>
+        <source>可设定</source>
+        <translation>settable</translation>
+    </message>
+    <message>
+        <source>（密码）</source>
+        <translation> (password)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>一个位有多个用途：%1</source>
+        <translation>one bit with several uses: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>32 位寄存器的高字另有用途：%1</source>
+        <translation>the high word of a 32-bit register has another use: %1</translation>
+    </message>
+    <message>
+        <source>既按 16 位又按 32 位读取</source>
+        <translation>read as 16 and as 32 bits</translation>
+    </message>
+    <message>
+        <source>F%1 按键位</source>
+        <translation>F%1 key bit</translation>
+    </message>
+    <message>
+        <source>F%1 指示灯位</source>
+        <translation>F%1 lamp bit</translation>
+    </message>
+    <message>
+        <source>T%1 指示灯位</source>
+        <translation>T%1 lamp bit</translation>
+    </message>
+    <message>
+        <source>时钟点位</source>
+        <translation>clock point bit</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>alarm</translation>
+    </message>
+    <message>
+        <source>左自定义区</source>
+        <translation>left custom area</translation>
+    </message>
+    <message>
+        <source>右自定义区</source>
+        <translation>right custom area</translation>
+    </message>
+    <message>
+        <source>蜂鸣器位</source>
+        <translation>buzzer bit</translation>
+    </message>
+    <message>
+        <source>动态文本</source>
+        <translation>dynamic text</translation>
+    </message>
+    <message>
+        <source>%1 的高字</source>
+        <translation>high word of %1</translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation>read and written</translation>
+    </message>
+    <message>
+        <source>写</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>读</source>
+        <translation>read</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>无法读取编译后的画面数据。</source>
+        <translation>The compiled image cannot be read back.</translation>
+    </message>
+    <message>
+        <source>导出报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出寄存器表</source>
+        <translation>Export register map</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -94,7 +94,7 @@ void TestTranslations::catalogueCoversTheSources()
     const QString scanned = dir.filePath(QStringLiteral("scan.ts"));
     QStringList arguments{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
                           QStringLiteral("none")};
-    for (const char* folder : {"app", "project", "plc", "serial", "editor", "update"}) {
+    for (const char* folder : {"app", "project", "plc", "serial", "editor", "update", "report"}) {
         const QString path = QStringLiteral(SEGMO_SOURCE_DIR "/") + QLatin1String(folder);
         if (QFileInfo::exists(path))
             arguments.append(path);
@@ -148,7 +148,7 @@ void TestTranslations::noChineseTextBypassesTheCatalogue()
         QStringLiteral("((\\btr|QT_TR_NOOP|QT_TRANSLATE_NOOP\\(\\s*\"\\w+\",|translate\\(\"\\w+\",)"
                        "\\s*\\(?|\")\\s*$"));
     QStringList bypassing;
-    for (const char* folder : {"app", "project", "plc", "serial", "editor"}) {
+    for (const char* folder : {"app", "project", "plc", "serial", "editor", "report"}) {
         QDirIterator files(QStringLiteral(SEGMO_SOURCE_DIR "/") + QLatin1String(folder),
                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
         while (files.hasNext()) {

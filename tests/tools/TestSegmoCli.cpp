@@ -79,6 +79,8 @@ private slots:
     void init();
     void help_data();
     void help();
+    void report_data();
+    void report();
     void closedPipeIsAFailedWrite();
     void namesThatAreNoText();
     void createRaceHasOneWinner();
@@ -204,6 +206,57 @@ void TestSegmoCli::help_data()
     // The serial results 0-7 (2 is a code of the panel link that no
     // download produces), then segmo-cli's own.
     QTest::newRow("download") << "download" << codes({0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13});
+    QTest::newRow("report") << "report" << codes({0, 1, 2, 3, 4});
+}
+
+void TestSegmoCli::report_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after "report"; "P" is a new project
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("start"); // of the output: the file, else stdout
+    QTest::addColumn<QString>("file");     // "" for stdout
+    QTest::newRow("PDF by extension")
+        << QStringList{"P", "-o", "r.pdf"} << 0 << QByteArray("%PDF-") << "r.pdf";
+    QTest::newRow("CSV to stdout")
+        << QStringList{"P", "--format", "csv"} << 0
+        << QByteArray("register,station,bits,access,uses,conflict\r\n") << "";
+    QTest::newRow("HTML by default")
+        << QStringList{"P"} << 0 << QByteArray("<!DOCTYPE html>") << "";
+    QTest::newRow("in Chinese") << QStringList{"P", "--format", "csv", "--language", "chinese"} << 0
+                                << QByteArray("register,station,bits,access,uses,conflict") << "";
+    QTest::newRow("PDF to stdout")
+        << QStringList{"P", "--format", "pdf"} << 1 << QByteArray() << "";
+    QTest::newRow("unknown format")
+        << QStringList{"P", "-o", "r.xml", "--format", "xml"} << 1 << QByteArray() << "";
+    QTest::newRow("three rows") << QStringList{"P", "--rows", "3"} << 1 << QByteArray() << "";
+    QTest::newRow("no project") << QStringList{"missing.kavio"} << 2 << QByteArray() << "";
+    QTest::newRow("output lost") << QStringList{"P", "--format", "csv", "-o", "/dev/full"} << 4
+                                 << QByteArray() << "";
+}
+
+void TestSegmoCli::report()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, start);
+    QFETCH(QString, file);
+    newProject(QStringLiteral("P"));
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), path("P.kavio"));
+    const Run result = run(QStringList{QStringLiteral("report")} + arguments);
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.err));
+    if (exitCode != 0) {
+        QVERIFY(!result.err.isEmpty());
+        return;
+    }
+    QByteArray output = result.out;
+    if (!file.isEmpty()) {
+        QFile written(path(file));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        output = written.readAll();
+    }
+    QVERIFY2(output.startsWith(start), output.left(80).constData());
+    if (arguments.contains(QStringLiteral("chinese")))
+        QVERIFY(QString::fromUtf8(output).contains(QStringLiteral("按键位")));
 }
 
 // A command whose reader went away ends with 4, not by SIGPIPE.

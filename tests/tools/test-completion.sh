@@ -46,6 +46,8 @@ expect "0 1 2 3 4 " segmo-cli new p --vendor ""
 expect "0 1 " segmo-cli new p --plc ""
 expect "0 1 " segmo-cli new p --vendor 1 --plc ""
 expect "0 " segmo-cli new p --vendor 2 --plc ""
+expect "csv html pdf " segmo-cli report a.kavio --format ""
+expect "--format " segmo-cli report a.kavio --f
 if ((failures > 0)); then
     exit 1
 fi

@@ -221,4 +221,15 @@ bool unsignedOption(const QCommandLineParser& parser, const QString& name, quint
     return ok;
 }
 
+QString plcName(const CLedProject& project)
+{
+    loadCatalog();
+    const CPlcManager& catalog = CPlcManager::instance();
+    const CPlcVendor* vendor = catalog.findVendor(project.plcVendorIndex);
+    const CPlcModel* model = catalog.findModel(project.plcVendorIndex, project.plcModelIndex);
+    if (!vendor || !model)
+        return QString();
+    return vendor->nameFor(1) + QLatin1Char(' ') + model->nameFor(1);
+}
+
 } // namespace Cli

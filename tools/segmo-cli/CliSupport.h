@@ -49,6 +49,10 @@ const CLedManager* modelList();
 // project's panel model (its image would be one for another panel).
 bool loadProject(const QString& path, CLedProject& project);
 
+// The project's PLC as "vendor model" in English, from the catalogue beside
+// the program; empty when the catalogue does not list it.
+QString plcName(const CLedProject& project);
+
 // A warning on stderr when the project has more pages than its panel model
 // holds by Model.ini.
 void warnAboutModelCapacity(int pages, quint32 modelIndex);

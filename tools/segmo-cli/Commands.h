@@ -12,3 +12,4 @@ int runImportCommand(const QStringList& arguments);
 int runDownloadCommand(const QStringList& arguments);
 int runPortsCommand(const QStringList& arguments);
 int runDecodeCommand(const QStringList& arguments);
+int runReportCommand(const QStringList& arguments);

@@ -1,4 +1,3 @@
-#include "plc/CPlcManager.h"
 #include "project/CLedImageCompiler.h"
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
@@ -27,17 +26,6 @@ quint16 imageChecksum(const QByteArray& image)
     return quint16(byte(126) << 8 | byte(127));
 }
 
-QString plcName(const CLedProject& project)
-{
-    Cli::loadCatalog();
-    const CPlcManager& catalog = CPlcManager::instance();
-    const CPlcVendor* vendor = catalog.findVendor(project.plcVendorIndex);
-    const CPlcModel* model = catalog.findModel(project.plcVendorIndex, project.plcModelIndex);
-    if (!vendor || !model)
-        return QString();
-    return vendor->nameFor(1) + QLatin1Char(' ') + model->nameFor(1);
-}
-
 QJsonObject summary(const CLedProject& project, const QByteArray& image, const QString& output)
 {
     return {{QStringLiteral("output"), output},
@@ -48,7 +36,7 @@ QJsonObject summary(const CLedProject& project, const QByteArray& image, const Q
             {QStringLiteral("modelIndex"), double(project.modelIndex)},
             {QStringLiteral("plcVendorIndex"), double(project.plcVendorIndex)},
             {QStringLiteral("plcModelIndex"), double(project.plcModelIndex)},
-            {QStringLiteral("plc"), plcName(project)}};
+            {QStringLiteral("plc"), Cli::plcName(project)}};
 }
 
 } // namespace

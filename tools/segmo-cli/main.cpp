@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <new>
 
 namespace {
@@ -27,6 +29,7 @@ constexpr Command kCommands[] = {
     {"download", runDownloadCommand, "compile a project and download it to the panel"},
     {"ports", runPortsCommand, "list the serial ports by COM name"},
     {"decode", runDecodeCommand, "print a compiled panel image as JSON"},
+    {"report", runReportCommand, "write a project report or register map"},
 };
 
 const Command* findCommand(const QString& name)
@@ -92,13 +95,22 @@ int main(int argc, char* argv[])
     // and exit 4, not a silent death by signal.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // A report draws the panel's rows, which needs fonts: a GUI application
+    // on the offscreen platform. Every other command needs no more than the core.
+    const bool drawing = argc > 1 && qstrcmp(argv[1], "report") == 0;
+    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        drawing ? std::make_unique<QGuiApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("segmo-cli"));
     // Messages that the core shares with the GUI come in English.
     initTranslationResources();
-    QTranslator english;
-    if (english.load(QStringLiteral(":/language/lang_en")))
-        QCoreApplication::installTranslator(&english);
+    // Found by its name where a command speaks Chinese (report --language).
+    auto* english = new QTranslator(app.get());
+    english->setObjectName(QStringLiteral("englishTranslator"));
+    if (english->load(QStringLiteral(":/language/lang_en")))
+        QCoreApplication::installTranslator(english);
     if (const int exit = checkArgumentBytes(argc, argv); exit != Cli::Success)
         return exit;
     QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -1,0 +1,173 @@
+#include "project/CLedImageDecoder.h"
+#include "project/CLedManager.h"
+#include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
+#include "project/CompileCheck.h"
+#include "report/ProjectReport.h"
+#include "resources/TranslationResources.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+// The register map's test project: one use of each kind that the demo
+// lacks, and each kind of conflict: a 32-bit page whose high word another
+// page reads, a word read as 16 bits by a page and as 32 by the left custom
+// area, and the buzzer's bit shown by a page.
+void fillCrafted(CLedProject& p)
+{
+    p.isOpen = true;
+    p.modelName = QStringLiteral("DX-PANEL-9A");
+    p.useKeyAddress = false;
+    p.useKeyLampAddress = false;
+    p.useTLampAddress = false;
+    auto page = [&](const char* label, const char* type, quint32 address, quint32 count) {
+        const int i = p.addPage();
+        p.setPageParamText(i, QLatin1String(label));
+        p.setPageRegType(i, QLatin1String(type));
+        p.setPageAddress(i, address);
+        p.setPageCount(i, count);
+        return i;
+    };
+    const int wide = page("P1", "D", 100, 2);
+    p.setPageTotalDigits(wide, 5);
+    p.setPageDecimals(wide, 1);
+    p.setPageSigned(wide, true);
+    p.setPageSettable(wide, true);
+    p.setPageEncrypted(wide, true);
+    p.setPageLimited(wide, true);
+    p.setPageMaxValue(wide, 500);
+    page("P2", "D", 101, 1);
+    page("H1", "M", 30, 1);
+    page("C1", "D", 200, 1);
+    p.leftRegister = CLedRegister::of(QStringLiteral("D"), 200);
+    p.leftRegister.count = 2;
+}
+
+bool loadDemo(CLedProject& project)
+{
+    CLedManager models;
+    QFile file(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"));
+    return models.load(QStringLiteral(SEGMO_SOURCE_DIR "/resources/data/Model.ini")) &&
+           file.open(QIODevice::ReadOnly) &&
+           CLedProjectFile::fromBytes(project, file.readAll(), models) == CLedProjectFile::Loaded;
+}
+
+std::unique_ptr<ProjectReport> reportOf(CLedProject& project)
+{
+    QByteArray image;
+    CLedDecodedImage decoded;
+    if (compileImage(project, image) != ImageCheck::Ok ||
+        CLedImageDecoder::decode(image, decoded) != CLedImageDecoder::Decoded)
+        return nullptr;
+    return std::make_unique<ProjectReport>(
+        project, std::move(decoded), 1,
+        ProjectReport::Names{QStringLiteral("/p/x.kavio"), QStringLiteral("PLC")});
+}
+
+QByteArray expectedFile(const QString& name)
+{
+    QFile file(QStringLiteral(SEGMO_SOURCE_DIR "/tests/report/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProjectReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registerMapCsv_data();
+    void registerMapCsv();
+    void pdfHoldsTextAndOnePicturePerPage();
+    void picturesShowThePages();
+
+private:
+    QTranslator m_english;
+};
+
+void TestProjectReport::initTestCase()
+{
+    initTranslationResources();
+    QVERIFY(m_english.load(QStringLiteral(":/language/lang_en")));
+    QCoreApplication::installTranslator(&m_english);
+}
+
+void TestProjectReport::registerMapCsv_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("demo") << true << expectedFile(QStringLiteral("demo-register-map.csv"));
+    QTest::newRow("crafted") << false << expectedFile(QStringLiteral("crafted-register-map.csv"));
+}
+
+void TestProjectReport::registerMapCsv()
+{
+    QFETCH(bool, demo);
+    QFETCH(QByteArray, expected);
+    QVERIFY(!expected.isEmpty());
+    CLedProject project;
+    if (demo)
+        QVERIFY(loadDemo(project));
+    else
+        fillCrafted(project);
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QVERIFY(report);
+    QCOMPARE(RegisterMap::csv(report->registerMap()), expected);
+}
+
+// The PDF as a reader sees it: its text through pdftotext, and as many
+// pictures as the project has pages.
+void TestProjectReport::pdfHoldsTextAndOnePicturePerPage()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    CLedProject project;
+    QVERIFY(loadDemo(project));
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QVERIFY(report);
+    const QByteArray pdf = report->pdf();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdf.count("/Subtype /Image"), project.pageCount());
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("r.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+    file.close();
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* expected :
+         {"Project report: x.kavio", "DX-PANEL-9A", "Register map", "Keys and lamps",
+          "Dynamic text", "Bottles", "one bit with several uses", "F10 lamp bit", "FEED-1"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+// Each picture shows its page's rows: pages with other labels differ, and
+// the picture of a page is the one the simulator's painter makes of them.
+void TestProjectReport::picturesShowThePages()
+{
+    CLedProject project;
+    fillCrafted(project);
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QVERIFY(report);
+    QCOMPARE(report->pagePictures().size(), project.pageCount());
+    QVERIFY(report->pagePictures().at(0) != report->pagePictures().at(1));
+    QTextDocument document;
+    report->fill(document);
+    QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("page-1.png")))
+                 .value<QImage>(),
+             report->pagePictures().at(1));
+    QVERIFY(report->html(true).contains(QLatin1String("data:image/png;base64,")));
+}
+
+QTEST_MAIN(TestProjectReport)
+#include "TestProjectReport.moc"

@@ -19,7 +19,8 @@ images=$(grep -ac '/Subtype /Image' "$bin/Kavio.pdf" || true)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in 1 2; do
-    SOURCE_DATE_EPOCH=1765000000 QT_QPA_PLATFORM=offscreen \
+    # A sanitized build's leak checker would fail on Qt's own leaks, as in the build.
+    SOURCE_DATE_EPOCH=1765000000 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
         "$bin/make-manuals" manual "$source" "$work/$run.pdf" 2>/dev/null || fail "make-manuals"
     [ "$run" = 2 ] || sleep 1
 done

@@ -95,10 +95,26 @@ void PageEditor::setUp()
     table->setItemDelegateForColumn(
         1, new CustomItemDelegrate(ParamText::pattern(), ParamText::kMaxLength, table));
     table->setEnabled(false);
+    setTabOrder();
     ui.m_Param->setValidator(new QRegularExpressionValidator(ParamText::pattern(), ui.m_Param));
     ui.m_Param->setMaxLength(ParamText::kMaxLength);
     ui.lcdNum->setStyleSheet(QStringLiteral("background-color: black"));
     setLimitWidgetsVisible(false);
+}
+
+// Tab leaves the table (the arrows move between its cells) and walks the
+// property panel in reading order: group by group, left before right.
+void PageEditor::setTabOrder()
+{
+    ui.tableWidget->setTabKeyNavigation(false);
+    const QList<QWidget*> order{
+        ui.tableWidget,    ui.m_Param,        ui.m_Describe,    ui.m_SpinTotal,   ui.m_SpinPoint,
+        ui.m_CheckUnsigned, ui.m_CheckZero,   ui.m_RegStation,  ui.m_RegType,     ui.m_RegAddress,
+        ui.m_RegCnt,       ui.m_CheckSet,     ui.m_CheckEncrypt, ui.m_CheckLimit, ui.m_RegMin,
+        ui.m_RegMax,       ui.m_TLight,       ui.m_TFlicker,    ui.m_KLight,      ui.m_KFlicker,
+        ui.m_KeyTouch};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void PageEditor::setLimitWidgetsVisible(bool visible)

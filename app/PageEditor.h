@@ -77,6 +77,7 @@ signals:
     void pageShown();
 
 private:
+    void setTabOrder();
     enum class Kind
     {
         TLamp,

@@ -77,6 +77,7 @@ private slots:
     void undoStepsOfOneField();
     void newPagesStoreTheTypeTheyShow();
     void plcSwitchRefreshesTheTypeList();
+    void tabWalksTheWindowInReadingOrder();
     void fitsASmallScreen_data();
     void fitsASmallScreen();
 
@@ -413,6 +414,45 @@ void TestMainWindow::standardShortcuts()
     QFETCH(QString, name);
     QFETCH(QKeySequence, keys);
     QCOMPARE(m_window->findChild<QAction*>(name)->shortcut(), keys);
+}
+
+// Tab from the page table walks every field of the property panel in
+// reading order and comes back to the table; Shift+Tab leaves the table
+// backwards. The arrows, not Tab, move between the table's cells.
+void TestMainWindow::tabWalksTheWindowInReadingOrder()
+{
+    newProject();
+    QApplication::setActiveWindow(m_window.get());
+    auto* table = widget<QTableWidget>("tableWidget");
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QStringList visited{table->objectName()};
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == table)
+            break;
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(QApplication::focusWidget(), table);
+    QStringList fields;
+    for (const char* name :
+         {"tableWidget", "m_Param", "m_Describe", "m_SpinTotal", "m_SpinPoint", "m_CheckUnsigned",
+          "m_CheckZero", "m_RegStation", "m_RegType", "m_RegAddress", "m_RegCnt", "m_CheckSet",
+          "m_CheckEncrypt", "m_CheckLimit", "m_RegMin", "m_RegMax", "m_TLight", "m_TFlicker",
+          "m_KLight", "m_KFlicker", "m_KeyTouch"}) {
+        auto* field = widget<QWidget>(name);
+        if (field->isVisible() && field->isEnabled())
+            fields << QLatin1String(name);
+    }
+    QStringList inOrder;
+    for (const QString& name : visited) {
+        if (fields.contains(name))
+            inOrder << name;
+    }
+    QCOMPARE(inOrder, fields);
+
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QVERIFY(QApplication::focusWidget() != table);
 }
 
 void TestMainWindow::everyMenuHasItsOwnAltLetter()

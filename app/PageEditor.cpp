@@ -8,6 +8,7 @@
 #include "ui/UserPrompt.h"
 #include "ui_MainWindow.h"
 
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -96,6 +97,8 @@ void PageEditor::setUp()
         1, new CustomItemDelegrate(ParamText::pattern(), ParamText::kMaxLength, table));
     table->setEnabled(false);
     setTabOrder();
+    for (QComboBox* list : {ui.m_TLight, ui.m_KLight, ui.m_KeyTouch})
+        list->installEventFilter(this);
     ui.m_Param->setValidator(new QRegularExpressionValidator(ParamText::pattern(), ui.m_Param));
     ui.m_Param->setMaxLength(ParamText::kMaxLength);
     ui.lcdNum->setStyleSheet(QStringLiteral("background-color: black"));
@@ -108,10 +111,10 @@ void PageEditor::setTabOrder()
 {
     ui.tableWidget->setTabKeyNavigation(false);
     const QList<QWidget*> order{
-        ui.tableWidget,    ui.m_Param,        ui.m_Describe,    ui.m_SpinTotal,   ui.m_SpinPoint,
-        ui.m_CheckUnsigned, ui.m_CheckZero,   ui.m_RegStation,  ui.m_RegType,     ui.m_RegAddress,
-        ui.m_RegCnt,       ui.m_CheckSet,     ui.m_CheckEncrypt, ui.m_CheckLimit, ui.m_RegMin,
-        ui.m_RegMax,       ui.m_TLight,       ui.m_TFlicker,    ui.m_KLight,      ui.m_KFlicker,
+        ui.tableWidget,     ui.m_Param,     ui.m_Describe,     ui.m_SpinTotal,  ui.m_SpinPoint,
+        ui.m_CheckUnsigned, ui.m_CheckZero, ui.m_RegStation,   ui.m_RegType,    ui.m_RegAddress,
+        ui.m_RegCnt,        ui.m_CheckSet,  ui.m_CheckEncrypt, ui.m_CheckLimit, ui.m_RegMin,
+        ui.m_RegMax,        ui.m_TLight,    ui.m_TFlicker,     ui.m_KLight,     ui.m_KFlicker,
         ui.m_KeyTouch};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
@@ -454,6 +457,62 @@ void PageEditor::maxChanged(int value)
     editPage(kMaximum, [&] { m_project->setPageMaxValue(m_curPage, value); });
 }
 
+bool PageEditor::deferTakeOver(QComboBox* list)
+{
+    if (!m_stepping)
+        return false;
+    m_pendingList = list;
+    return true;
+}
+
+void PageEditor::commitPendingChoice()
+{
+    QComboBox* list = std::exchange(m_pendingList, nullptr);
+    if (list == ui.m_KeyTouch)
+        keyChanged(list->currentIndex());
+    else if (list)
+        lampChanged(list == ui.m_TLight ? Kind::TLamp : Kind::FLamp, list->currentIndex());
+}
+
+namespace {
+
+// A step through a closed list: the arrow and paging keys, or the wheel.
+bool isListStep(const QEvent* event)
+{
+    if (event->type() == QEvent::Wheel)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// A lamp or key list stepped through with the keys or the wheel asks its
+// question once, when the user leaves the list, not at every number it
+// passes (a typed-ahead key would answer a box that appeared on the way).
+bool PageEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isListStep(event) && !m_stepping) {
+        const QScopedValueRollback<bool> stepping(m_stepping, true);
+        QCoreApplication::sendEvent(watched, event);
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && watched == m_pendingList)
+        commitPendingChoice();
+    return QObject::eventFilter(watched, event);
+}
+
 bool PageEditor::confirmTakeOver(const QString& question)
 {
     return UserPrompt::question(m_window, tr("提示"), question,
@@ -464,6 +523,7 @@ void PageEditor::lampChanged(Kind kind, int n)
 {
     if (!editable() || !m_project->isValidPage(m_curPage))
         return;
+    m_pendingList = nullptr;
     const bool tLamp = kind == Kind::TLamp;
     QCheckBox* flicker = tLamp ? ui.m_TFlicker : ui.m_KFlicker;
     const int holder = tLamp ? m_project->pageOfTLamp(n) : m_project->pageOfFLamp(n);
@@ -481,10 +541,11 @@ void PageEditor::lampChanged(Kind kind, int n)
     }
     flicker->show();
     if (holder != -1 && holder != m_curPage) {
-        const QString question = (tLamp ? tr("当前序号 T%1 已经被 %2:%3 使用,是否继续操作？")
-                                        : tr("当前序号 K%1 已经被 %2:%3 使用,是否继续操作？"))
+        if (deferTakeOver(tLamp ? ui.m_TLight : ui.m_KLight))
+            return;
+        const QString question = (tLamp ? tr("当前序号 T%1 已经被 %2 使用,是否继续操作？")
+                                        : tr("当前序号 K%1 已经被 %2 使用,是否继续操作？"))
                                      .arg(n)
-                                     .arg(holder)
                                      .arg(m_project->pageParamText(holder).toUpper());
         if (!confirmTakeOver(question)) {
             // A refused choice changes nothing: the list shows the page's lamp again.
@@ -512,8 +573,11 @@ void PageEditor::keyChanged(int n)
 {
     if (!editable() || !m_project->isValidPage(m_curPage))
         return;
+    m_pendingList = nullptr;
     const int holder = m_project->pageOfFKey(n);
     if (n != 0 && holder != -1 && holder != m_curPage) {
+        if (deferTakeOver(ui.m_KeyTouch))
+            return;
         const QString question = tr("当前序号 按键%1 已经被 %2 使用,是否继续操作？")
                                      .arg(n)
                                      .arg(m_project->pageParamText(holder).toUpper());

@@ -69,6 +69,9 @@ public:
     void tFlickerClicked(bool on);
     void fFlickerClicked(bool on);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The current page was changed through `field`: one undo step, named
     // after the page and the field, that further edits of it may join.
@@ -97,6 +100,11 @@ private:
     void showLamp(Kind kind);
     // Asks before taking a number that another page holds; false when refused.
     bool confirmTakeOver(const QString& question);
+    // While the user steps through `list`, a held number waits for the
+    // question until the list is left; true when it waits.
+    bool deferTakeOver(QComboBox* list);
+    // The number a left list shows, taken now (with its question).
+    void commitPendingChoice();
 
     Ui::MainWindow& ui;
     QWidget* m_window;
@@ -104,4 +112,6 @@ private:
     int m_curPage = -1;
     int m_curColumn = -1;
     bool m_filling = false;
+    bool m_stepping = false;
+    QComboBox* m_pendingList = nullptr;
 };

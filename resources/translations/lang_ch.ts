@@ -1316,11 +1316,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>当前序号 T%1 已经被 %2:%3 使用,是否继续操作？</source>
+        <source>当前序号 T%1 已经被 %2 使用,是否继续操作？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>当前序号 K%1 已经被 %2:%3 使用,是否继续操作？</source>
+        <source>当前序号 K%1 已经被 %2 使用,是否继续操作？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

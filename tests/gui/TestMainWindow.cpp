@@ -51,6 +51,8 @@ private slots:
     void drops();
     void takeOverQuestion_data();
     void takeOverQuestion();
+    void steppingAsksOnceOnLeaving_data();
+    void steppingAsksOnceOnLeaving();
     void totalDigitsClampDecimals();
     void pageSwitchShowsStoredDecimals();
     void exitGoesThroughTheSavePrompt_data();
@@ -283,8 +285,8 @@ void TestMainWindow::takeOverQuestion_data()
     QTest::addColumn<QString>("flicker"); // its flicker box; empty for keys
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("question");
-    const QString tLamp = QString::fromUtf8("当前序号 T3 已经被 2:02 使用,是否继续操作？");
-    const QString fLamp = QString::fromUtf8("当前序号 K3 已经被 2:02 使用,是否继续操作？");
+    const QString tLamp = QString::fromUtf8("当前序号 T3 已经被 02 使用,是否继续操作？");
+    const QString fLamp = QString::fromUtf8("当前序号 K3 已经被 02 使用,是否继续操作？");
     const QString key = QString::fromUtf8("当前序号 按键3 已经被 02 使用,是否继续操作？");
     QTest::newRow("Yes moves the T lamp") << "m_TLight"
                                           << "m_TFlicker" << true << tLamp;
@@ -333,6 +335,49 @@ void TestMainWindow::takeOverQuestion()
     // A fresh lamp flickers: its flicker entry starts at -1.
     if (yes && !flicker.isEmpty())
         QVERIFY(m_window->findChild<QCheckBox*>(flicker)->isChecked());
+}
+
+void TestMainWindow::steppingAsksOnceOnLeaving_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("T lamps") << "m_TLight";
+    QTest::newRow("F lamps") << "m_KLight";
+    QTest::newRow("keys") << "m_KeyTouch";
+}
+
+// Stepping with the arrows past a number another page holds asks nothing;
+// leaving the list on such a number asks once, naming the page by its label.
+void TestMainWindow::steppingAsksOnceOnLeaving()
+{
+    QFETCH(QString, list);
+    newProject();
+    action("action_frame_add")->trigger();
+    action("action_frame_add")->trigger();
+    CLedProject* project = m_window->currentProject();
+    auto* numbers = m_window->findChild<QComboBox*>(list);
+    selectRow(2);
+    numbers->setCurrentIndex(1);
+    selectRow(1);
+    QApplication::setActiveWindow(m_window.get());
+    numbers->setFocus();
+    QTRY_VERIFY(numbers->hasFocus());
+    UserPrompt::clear();
+    UserPrompt::setUnattended(true);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(numbers, key);
+    QCOMPARE(numbers->currentIndex(), 1);
+    QCOMPARE(UserPrompt::messages(), QStringList());
+
+    UserPrompt::queueAnswer(QMessageBox::Yes);
+    widget<QLineEdit>("m_Param")->setFocus();
+    QTRY_VERIFY(!numbers->hasFocus());
+    QCOMPARE(UserPrompt::messages().size(), 1);
+    QVERIFY2(UserPrompt::messages().first().contains(QStringLiteral(" 02 ")),
+             qPrintable(UserPrompt::messages().first()));
+    const int holder = list == QLatin1String("m_TLight")   ? project->pageOfTLamp(1)
+                       : list == QLatin1String("m_KLight") ? project->pageOfFLamp(1)
+                                                           : project->pageOfFKey(1);
+    QCOMPARE(holder, 1);
 }
 
 void TestMainWindow::totalDigitsClampDecimals()
@@ -436,10 +481,11 @@ void TestMainWindow::tabWalksTheWindowInReadingOrder()
     QCOMPARE(QApplication::focusWidget(), table);
     QStringList fields;
     for (const char* name :
-         {"tableWidget", "m_Param", "m_Describe", "m_SpinTotal", "m_SpinPoint", "m_CheckUnsigned",
-          "m_CheckZero", "m_RegStation", "m_RegType", "m_RegAddress", "m_RegCnt", "m_CheckSet",
-          "m_CheckEncrypt", "m_CheckLimit", "m_RegMin", "m_RegMax", "m_TLight", "m_TFlicker",
-          "m_KLight", "m_KFlicker", "m_KeyTouch"}) {
+         {"tableWidget",     "m_Param",     "m_Describe",     "m_SpinTotal",  "m_SpinPoint",
+          "m_CheckUnsigned", "m_CheckZero", "m_RegStation",   "m_RegType",    "m_RegAddress",
+          "m_RegCnt",        "m_CheckSet",  "m_CheckEncrypt", "m_CheckLimit", "m_RegMin",
+          "m_RegMax",        "m_TLight",    "m_TFlicker",     "m_KLight",     "m_KFlicker",
+          "m_KeyTouch"}) {
         auto* field = widget<QWidget>(name);
         if (field->isVisible() && field->isEnabled())
             fields << QLatin1String(name);

@@ -524,7 +524,7 @@ void MainWindow::afterPageCommand(int newPage, const char* action)
     m_editor->setCurrent(newPage, m_editor->currentColumn());
     rebuildPageTable(newPage);
     m_editor->setFilling(false);
-    recordChange(findChild<QAction*>(QLatin1String(action))->text());
+    recordChange(MainWindowActions::plainText(findChild<QAction*>(QLatin1String(action))));
     m_editor->selectCell(m_editor->currentPage(), m_editor->currentColumn());
 }
 

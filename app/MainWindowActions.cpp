@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolBar>
 
 namespace MainWindowActions {
@@ -171,6 +173,10 @@ constexpr ShortcutEntry kShortcuts[] = {
     {"action_frame_del", Qt::Key_Delete},
     {"action_edit_undo", Qt::CTRL | Qt::Key_Z},
     {"action_edit_redo", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+    {"action_edit_redo", Qt::CTRL | Qt::Key_Y},
+    {"action_frame_add", Qt::CTRL | Qt::SHIFT | Qt::Key_N},
+    {"action_frame_copy", Qt::CTRL | Qt::Key_D},
+    {"action_compile_build", Qt::CTRL | Qt::SHIFT | Qt::Key_D},
 };
 
 const char* const kSaveAsStatusTip = QT_TRANSLATE_NOOP("MainWindow", "另存为");
@@ -203,6 +209,32 @@ QString withMnemonic(const QString& title, char letter)
     return title + QStringLiteral("(&%1)").arg(QLatin1Char(letter));
 }
 
+// The text without its Alt letter: "&Save" and "保存(&S)" give "Save" and "保存".
+QString withoutMnemonic(QString text)
+{
+    static const QRegularExpression appended(QStringLiteral("\\(&[A-Za-z0-9]\\)$"));
+    text.remove(appended);
+    const int at = text.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < text.size() && text.at(at + 1) != QLatin1Char('&'))
+        text.remove(at, 1);
+    return text;
+}
+
+// A letter for `text` that no item above it took: its first free Latin
+// letter or digit, else (a Chinese text) one of its action's name, else any.
+QChar freeLetter(const QString& text, const QString& name, const QSet<QChar>& taken)
+{
+    for (const QString& source :
+         {text, name.section(QLatin1Char('_'), -1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")}) {
+        for (const QChar c : source) {
+            const QChar upper = c.toUpper();
+            if (c.unicode() < 128 && c.isLetterOrNumber() && !taken.contains(upper))
+                return upper;
+        }
+    }
+    return QChar();
+}
+
 QAction* find(QMainWindow* window, const char* name)
 {
     return window->findChild<QAction*>(QString::fromLatin1(name));
@@ -220,8 +252,11 @@ void createActions(QMainWindow* window)
         if (entry.icon)
             action->setIcon(QIcon(QPixmap(QString::fromLatin1(entry.icon))));
     }
-    for (const ShortcutEntry& entry : kShortcuts)
-        find(window, entry.name)->setShortcut(QKeySequence(entry.keys));
+    // An action listed twice has two shortcuts; the menu shows the first.
+    for (const ShortcutEntry& entry : kShortcuts) {
+        QAction* action = find(window, entry.name);
+        action->setShortcuts(action->shortcuts() << QKeySequence(entry.keys));
+    }
 }
 
 void buildMenus(QMainWindow* window, QToolBar* toolBar)
@@ -235,6 +270,8 @@ void buildMenus(QMainWindow* window, QToolBar* toolBar)
             else
                 menu->addSeparator();
         }
+        // Items added later (recent files, the panels of View) get theirs too.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { giveItemsMnemonics(menu); });
     }
     for (const char* name : kFileToolBarActions) {
         toolBar->addAction(find(window, name));
@@ -272,9 +309,31 @@ void retranslate(QMainWindow* window)
     }
     window->findChild<QToolBar*>(QStringLiteral("setupToolbar"))
         ->setWindowTitle(translated(kSetupToolBarTitle));
-    for (const MenuEntry& entry : kMenus)
-        window->findChild<QMenu*>(QString::fromLatin1(entry.name))
-            ->setTitle(withMnemonic(translated(entry.title), entry.mnemonic));
+    for (const MenuEntry& entry : kMenus) {
+        QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(entry.name));
+        menu->setTitle(withMnemonic(translated(entry.title), entry.mnemonic));
+        giveItemsMnemonics(menu);
+    }
+}
+
+QString plainText(const QAction* action)
+{
+    return withoutMnemonic(action->text());
+}
+
+void giveItemsMnemonics(QMenu* menu)
+{
+    QSet<QChar> taken;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        const QString text = withoutMnemonic(action->text());
+        const QChar letter = freeLetter(text, action->objectName(), taken);
+        if (letter.isNull())
+            continue;
+        taken.insert(letter);
+        action->setText(withMnemonic(text, char(letter.toLatin1())));
+    }
 }
 
 } // namespace MainWindowActions

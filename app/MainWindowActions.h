@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
@@ -18,5 +19,11 @@ void createActions(QMainWindow* window);
 void buildMenus(QMainWindow* window, QToolBar* toolBar);
 // Sets every text again from the current translation.
 void retranslate(QMainWindow* window);
+// Gives each item of `menu` an Alt letter of its own within the menu: a
+// letter of its text, or for a text without a free Latin letter (Chinese)
+// one in parentheses, as in "新建(&N)".
+void giveItemsMnemonics(QMenu* menu);
+// An action's text without its Alt letter (undo steps are named by it).
+QString plainText(const QAction* action);
 
 } // namespace MainWindowActions

@@ -1,5 +1,6 @@
 #include "ProgramDir.h"
 #include "app/MainWindow.h"
+#include "app/ToolCommands.h"
 #include "app/WebSite.h"
 #include "editor/ParamText.h"
 #include "project/CLedProject.h"
@@ -62,6 +63,8 @@ private slots:
     void standardShortcuts();
     void viewMenuBringsThePanelsBack();
     void everyMenuHasItsOwnAltLetter();
+    void menuItemsHaveAltLettersAndShortcuts_data();
+    void menuItemsHaveAltLettersAndShortcuts();
     void fileDialogsStartInAFolder_data();
     void fileDialogsStartInAFolder();
     void editedTextRepaintsItsCell_data();
@@ -513,6 +516,40 @@ void TestMainWindow::everyMenuHasItsOwnAltLetter()
         letters.insert(letter);
     }
     QVERIFY(letters.size() >= 9);
+}
+
+void TestMainWindow::menuItemsHaveAltLettersAndShortcuts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(ProcessValues::English);
+    QTest::newRow("Chinese") << int(ProcessValues::Chinese);
+}
+
+// Every item inside a menu has an Alt letter, none twice in one menu, in
+// both languages; the page and download commands have shortcuts.
+void TestMainWindow::menuItemsHaveAltLettersAndShortcuts()
+{
+    QFETCH(int, language);
+    m_window->toolCommands()->switchLanguage(language);
+    for (QMenu* menu : m_window->menuBar()->findChildren<QMenu*>()) {
+        emit menu->aboutToShow();
+        QSet<QChar> letters;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || item->menu())
+                continue;
+            const QString text = item->text();
+            const int at = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+            const QChar letter = text.at(at + 1).toUpper();
+            QVERIFY2(!letters.contains(letter),
+                     qPrintable(menu->objectName() + QLatin1Char(' ') + text));
+            letters.insert(letter);
+        }
+    }
+    QVERIFY(action("action_edit_redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    for (const char* name : {"action_frame_add", "action_frame_copy", "action_compile_build"})
+        QVERIFY2(!action(name)->shortcut().isEmpty(), name);
+    m_window->toolCommands()->switchLanguage(ProcessValues::English);
 }
 
 // A closed page dock or tool bar comes back through the View menu.

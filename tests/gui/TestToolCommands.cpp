@@ -4,6 +4,7 @@
 #include "app/DlgPlcError.h"
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowActions.h"
 #include "app/ToolCommands.h"
 #include "app/WebSite.h"
 #include "project/CLedProject.h"
@@ -234,7 +235,8 @@ void TestToolCommands::englishIsStoredAndPassedToTheNextCheck()
     QVERIFY(UserPrompt::messages().first().contains(
         QStringLiteral("After setting, please reopen the software to take effect!")));
     // The window speaks English at once.
-    QTRY_COMPARE(action("action_about_update")->text(), QStringLiteral("Software upgrade"));
+    QTRY_COMPARE(MainWindowActions::plainText(action("action_about_update")),
+                 QStringLiteral("Software upgrade"));
 
     action("action_about_update")->trigger();
     QCOMPARE(lastCheck().chinese, 0);

@@ -41,6 +41,7 @@ private slots:
     void otherVendorSelectsItsFirstModel();
     void missingDefaultBaudStoresMinusOne();
     void closeLeavesTheRecord();
+    void tabFollowsTheScreen();
     void defaultButtonRestoresTheCatalogue();
     void panelModelPreselection_data();
     void panelModelPreselection();
@@ -118,6 +119,26 @@ void TestDlgSetPlc::closeLeavesTheRecord()
     child<QPushButton>(dialog, "btnClose")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(link, before);
+}
+
+// The panel model, the first field on screen, has the focus; Tab walks the
+// fields top to bottom, then the buttons, and comes back.
+void TestDlgSetPlc::tabFollowsTheScreen()
+{
+    CLedLinkSettings link;
+    DlgSetPlc dialog(nullptr, true, &link, QString(), 1, 1);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTRY_COMPARE(QApplication::focusWidget(), child<QComboBox>(dialog, "mHardType"));
+    QStringList walk;
+    for (int step = 0; step < 11; ++step) {
+        walk << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walk, (QStringList{"mHardType", "mPlcType", "mPlcModel", "mPlcBaud", "mPlcDataBit",
+                                "mPlcStopBit", "mPlcVerifyBit", "mPlcRSType", "btnOK", "btnDefault",
+                                "btnClose"}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("mHardType"));
 }
 
 void TestDlgSetPlc::defaultButtonRestoresTheCatalogue()

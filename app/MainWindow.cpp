@@ -337,22 +337,26 @@ void MainWindow::updateTitle()
                                          : QStringLiteral("Segmo  [%1]").arg(path));
 }
 
+QMessageBox::StandardButton MainWindow::offerToSave()
+{
+    if (!m_project || !m_project->isOpen || !m_project->isModified)
+        return QMessageBox::No;
+    const QMessageBox::StandardButton answer =
+        UserPrompt::question(this, tr("提示"), tr("是否保存当前工程？"),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        on_action_file_save_triggered();
+    return answer;
+}
+
 bool MainWindow::savePrompt()
 {
     if (!m_project || !m_project->isOpen || !m_project->isModified)
         return true;
-    const QMessageBox::StandardButton answer =
-        UserPrompt::question(this, tr("提示"), tr("是否保存当前工程？"),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes) {
-        on_action_file_save_triggered();
-        return on_action_file_close_triggered();
-    }
-    if (answer == QMessageBox::No) {
+    const QMessageBox::StandardButton answer = offerToSave();
+    if (answer == QMessageBox::No)
         setModified(false);
-        return on_action_file_close_triggered();
-    }
-    return false;
+    return answer != QMessageBox::Cancel && on_action_file_close_triggered();
 }
 
 bool MainWindow::on_action_file_close_triggered()
@@ -432,30 +436,30 @@ QString MainWindow::withProjectExtension(const QString& path)
 bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
 {
     m_editor->setFilling(true);
-    if (!savePrompt()) {
+    // The open project is offered for saving first, but closed only once
+    // the new one has loaded.
+    if (offerToSave() == QMessageBox::Cancel) {
         m_editor->setFilling(false);
         return false;
     }
     // Linux file systems tell case apart: the path keeps its case.
     const QString path = fixExtension ? withProjectExtension(chosenPath) : chosenPath;
     const BusyCursor busy;
-    // The loaded file supplies the port.
-    m_project = std::make_unique<CLedProject>();
-    m_project->filePath = path;
-    const int result = m_project->load(path);
+    // The loaded file supplies the port. The open project stays until the
+    // file has loaded: a file that cannot be opened loses nothing.
+    auto loaded = std::make_unique<CLedProject>();
+    loaded->filePath = path;
+    const int result = loaded->load(path);
     if (result != 0) {
-        m_project.reset();
-        m_editor->setProject(nullptr);
-        m_editor->clearTable();
         m_editor->setFilling(false);
         removeRecentFile(path);
         rebuildRecentMenu();
         updateUiState();
-        UserPrompt::warning(this, tr("提示"),
-                            result == 1 ? tr("[100] 打开工程失败：请检查文件是否被占用！")
-                                        : tr("[101] 打开工程失败：无效的文件格式！"));
+        UserPrompt::warning(this, tr("提示"), openFailure(result, path));
         return false;
     }
+    m_history->reset(nullptr, true);
+    m_project = std::move(loaded);
     m_project->filePath = path;
     m_editor->setProject(m_project.get());
     m_editor->setCurrent(m_project->currentPage, 1);
@@ -467,6 +471,15 @@ bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
     rebuildRecentMenu();
     updateUiState();
     return true;
+}
+
+QString MainWindow::openFailure(int result, const QString& path)
+{
+    if (result != 1)
+        return tr("[101] 打开工程失败：无效的文件格式！");
+    if (!QFileInfo::exists(path))
+        return tr("[100] 打开工程失败：文件不存在！");
+    return tr("[100] 打开工程失败：请检查文件是否被占用！");
 }
 
 void MainWindow::saveTo(bool askForPath)

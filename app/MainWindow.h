@@ -4,6 +4,7 @@
 #include "serial/SystemPorts.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <future>
 #include <memory>
@@ -150,6 +151,11 @@ private:
     void updateTitle();
     // Asks to save unsaved changes; false when the user cancelled.
     bool savePrompt();
+    // Asks whether to save the open, modified project and saves it on Yes;
+    // the answer (No when there is nothing to save).
+    QMessageBox::StandardButton offerToSave();
+    // Why a project file could not be opened (load result 1 or 2).
+    static QString openFailure(int result, const QString& path);
     void saveTo(bool askForPath);
     bool pageLimitReached();
     void rebuildPageTable(int page);

@@ -1268,6 +1268,10 @@
         <source>导出寄存器表...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[100] 打开工程失败：文件不存在！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

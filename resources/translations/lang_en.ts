@@ -1268,6 +1268,10 @@
         <source>导出寄存器表...</source>
         <translation>Export register map...</translation>
     </message>
+    <message>
+        <source>[100] 打开工程失败：文件不存在！</source>
+        <translation>[100] Failed to open project: the file does not exist!</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

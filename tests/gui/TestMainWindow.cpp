@@ -75,6 +75,8 @@ private slots:
     void sessionComesBack();
     void statusBarWithoutProject();
     void deletedRecentFileIsHidden();
+    void failedOpenKeepsTheOpenProject_data();
+    void failedOpenKeepsTheOpenProject();
     void geometryOffScreenIsCentred();
     void portListReadAtStartIsTakenWhenShown();
     void undoAndRedo_data();
@@ -244,7 +246,8 @@ void TestMainWindow::recentMenu()
     broken.close();
     QVERIFY(m_window->openProject(path, false) == false);
     QVERIFY(visibleRecent().isEmpty());
-    QVERIFY(!m_window->currentProject());
+    // The project that was open stays open.
+    QVERIFY(m_window->currentProject() && m_window->currentProject()->isOpen);
     QCOMPARE(UserPrompt::messages().last(),
              QString::fromUtf8("[101] 打开工程失败：无效的文件格式！"));
 }
@@ -768,6 +771,43 @@ void TestMainWindow::deletedRecentFileIsHidden()
             shown.append(a->text());
     }
     QCOMPARE(shown, QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(kept)});
+}
+
+void TestMainWindow::failedOpenKeepsTheOpenProject_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // of the file opened; empty: no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray()
+                             << QString::fromUtf8("[100] 打开工程失败：文件不存在！");
+    QTest::newRow("no project") << QByteArray("not a project")
+                                << QString::fromUtf8("[101] 打开工程失败：无效的文件格式！");
+}
+
+// A file that cannot be opened leaves the open project as it was, edits and
+// all; a missing file says so.
+void TestMainWindow::failedOpenKeepsTheOpenProject()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    newProject();
+    action("action_frame_add")->trigger();
+    widget<QLineEdit>("m_Describe")->setText(QStringLiteral("kept"));
+    const CLedProject* before = m_window->currentProject();
+    const QString path = m_dir->path(QStringLiteral("other.kavio"));
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    UserPrompt::clear();
+    UserPrompt::setUnattended(true);
+    UserPrompt::queueAnswer(QMessageBox::No); // the open project is not saved
+    QVERIFY(!m_window->openProject(path, false));
+    QCOMPARE(UserPrompt::messages().last(), message);
+    QCOMPARE(m_window->currentProject(), before);
+    QVERIFY(before->isOpen && before->isModified);
+    QCOMPARE(before->pageCount(), 2);
+    QCOMPARE(widget<QLineEdit>("m_Describe")->text(), QStringLiteral("kept"));
+    QVERIFY(action("action_frame_add")->isEnabled());
 }
 
 void TestMainWindow::geometryOffScreenIsCentred()

@@ -518,9 +518,10 @@ bool MainWindow::pageLimitReached()
 {
     if (m_project->pageCount() < CLedProject::kMaxPages)
         return false;
-    // This message has always stayed Chinese in the English interface.
+    // The compile check's message, in the interface language.
     UserPrompt::warning(this, tr("提示"),
-                        QString::fromUtf8("页面数量不能超过 %1 个！").arg(CLedProject::kMaxPages));
+                        QCoreApplication::translate("CompileCheck", "页面数量不能超过 %1 个！")
+                            .arg(CLedProject::kMaxPages));
     return true;
 }
 

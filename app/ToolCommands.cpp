@@ -14,6 +14,7 @@
 #include "ui/UserPrompt.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,8 +65,12 @@ ToolCommands::ToolCommands(QMainWindow* window, Compile compile)
     : QObject(window), m_window(window), m_compile(std::move(compile))
 {
     connect(&m_imageTool, &QProcess::errorOccurred, this, &ToolCommands::imageToolFailed);
-    action("action_chinese")->setCheckable(true);
-    action("action_english")->setCheckable(true);
+    // The two languages are one exclusive choice, shown as radio items.
+    auto* languages = new QActionGroup(this);
+    for (const char* name : {"action_chinese", "action_english"}) {
+        action(name)->setCheckable(true);
+        languages->addAction(action(name));
+    }
     checkLanguageAction();
 }
 

@@ -5,11 +5,13 @@
 #include "editor/ParamText.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
+#include "resources/TranslationResources.h"
 #include "serial/QSerialThread.h"
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -47,6 +49,7 @@ private slots:
     void titleAndSaveAction();
     void moveActionsAtTheEnds();
     void pageLimitAndLastPage();
+    void englishPageLimitAndOneLanguage();
     void recentMenu();
     void cancelInSavePromptKeepsEverything();
     void drops();
@@ -205,6 +208,27 @@ void TestMainWindow::moveActionsAtTheEnds()
     action("action_frame_move_topall")->trigger();
     QCOMPARE(m_window->currentProject()->pageParamText(0), QStringLiteral("02"));
     QCOMPARE(widget<QTableWidget>("tableWidget")->item(0, 1)->text(), QStringLiteral("02"));
+}
+
+// In English the page limit speaks English; the two language items are one
+// exclusive choice.
+void TestMainWindow::englishPageLimitAndOneLanguage()
+{
+    initTranslationResources();
+    m_window->toolCommands()->switchLanguage(ProcessValues::English);
+    newProject();
+    for (int i = 1; i <= CLedProject::kMaxPages; ++i)
+        action("action_frame_add")->trigger();
+    QCOMPARE(UserPrompt::messages().last(),
+             QStringLiteral("A project cannot have more than 100 pages!"));
+    QActionGroup* languages = action("action_english")->actionGroup();
+    QVERIFY(languages && languages->isExclusive());
+    QCOMPARE(action("action_chinese")->actionGroup(), languages);
+    action("action_english")->trigger();
+    QVERIFY(action("action_english")->isChecked());
+    QVERIFY(!action("action_chinese")->isChecked());
+    m_window->currentProject()->isModified = false;
+    m_window->toolCommands()->switchLanguage(ProcessValues::Chinese);
 }
 
 void TestMainWindow::pageLimitAndLastPage()
@@ -552,7 +576,7 @@ void TestMainWindow::menuItemsHaveAltLettersAndShortcuts()
     QVERIFY(action("action_edit_redo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
     for (const char* name : {"action_frame_add", "action_frame_copy", "action_compile_build"})
         QVERIFY2(!action(name)->shortcut().isEmpty(), name);
-    m_window->toolCommands()->switchLanguage(ProcessValues::English);
+    m_window->toolCommands()->switchLanguage(ProcessValues::Chinese);
 }
 
 // A closed page dock or tool bar comes back through the View menu.

@@ -127,15 +127,14 @@ void TestTranslations::builtInCatalogueLoads()
 
 // A Chinese text that reaches the user without tr() would stay Chinese in the
 // English interface. The few that must (the library-missing boxes, shown
-// before any catalogue can be trusted; the bilingual language message; the
-// page limit, which has always been Chinese only) are listed here.
+// before any catalogue can be trusted; the bilingual language message) are
+// listed here.
 void TestTranslations::noChineseTextBypassesTheCatalogue()
 {
     const QStringList allowed{
         QStringLiteral("[%1] 文件丢失，请去Morvane官网重新下载安装软件！"),
         QStringLiteral("警告"),
         QStringLiteral("设置完毕后请重新打开软件生效！\\n\\n"),
-        QStringLiteral("页面数量不能超过 %1 个！"),
     };
     // A "//" inside a text such as "http://" follows no blank, so it stays.
     const QRegularExpression comment(QStringLiteral("(^|\\s)(//[^\\n]*|/\\*.*?\\*/)"),

@@ -237,14 +237,18 @@ void MainWindow::buildStatusBar()
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setTextVisible(true);
+    // A label in `colour`, or in the normal text colour for none.
     auto label = [this](const QString& text, const char* colour) {
         auto* l = new QLabel(text, this);
-        l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+        if (colour)
+            l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
         l->setFont(QFont(QStringLiteral("Arial"), 10));
         return l;
     };
     m_portLabel = label(QStringLiteral("COM1"), "blue");
-    m_positionLabel = label(tr("行:%1  列:%2").arg(0).arg(0), "red");
+    m_positionLabel = label(tr("行:%1  列:%2").arg(0).arg(0), nullptr);
+    m_positionLabel->setObjectName(QStringLiteral("positionLabel"));
+    m_progress->setObjectName(QStringLiteral("downloadProgress"));
     m_fileLabel = label(QString(), "blue");
     m_siteLink = new QLabel(this);
     m_siteLink->setOpenExternalLinks(true);
@@ -320,6 +324,9 @@ void MainWindow::updateStatusBar()
     m_portLabel->setText(m_worker->portName());
     if (!open)
         m_editor->setCurrent(-1, -1);
+    // Without a project there is no position and nothing to download.
+    m_positionLabel->setVisible(open);
+    m_progress->setVisible(open);
     m_positionLabel->setText(
         tr("行:%1  列:%2").arg(m_editor->currentPage()).arg(m_editor->currentColumn()));
     m_fileLabel->setText(open ? m_project->filePath : tr("未打开工程"));

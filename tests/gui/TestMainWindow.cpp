@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -752,8 +753,18 @@ void TestMainWindow::statusBarWithoutProject()
     QStringList labels;
     for (QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
         labels.append(label->text());
-    QVERIFY2(labels.contains(QString::fromUtf8("行:-1  列:-1")), qPrintable(labels.join('|')));
     QVERIFY(labels.contains(QString::fromUtf8("未打开工程")));
+    // No position and no progress bar while no project is open; the position
+    // of an open one in the normal text colour.
+    auto* position = widget<QLabel>("positionLabel");
+    QVERIFY(!position->isVisible());
+    QVERIFY(!widget<QProgressBar>("downloadProgress")->isVisible());
+    newProject();
+    QVERIFY(position->isVisible());
+    QVERIFY(widget<QProgressBar>("downloadProgress")->isVisible());
+    QVERIFY(position->text().startsWith(QString::fromUtf8("行:0")));
+    QVERIFY(position->styleSheet().isEmpty());
+    action("action_file_close")->trigger();
     // The link goes where the about box goes: one site.
     QVERIFY2(labels.filter(QStringLiteral("href=\"%1\"").arg(QLatin1String(kWebSite))).size() == 1,
              qPrintable(labels.join('|')));

@@ -747,7 +747,9 @@ void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
         return; // the port dialog answers and deletes its own commands
     const QString name = pCmd->displayName();
     QGuiApplication::restoreOverrideCursor();
-    if (nRet != 0)
+    if (nRet == Cancelled)
+        statusBar()->showMessage(tr("下载已取消"), 10000); // the user's own doing: no box
+    else if (nRet != 0)
         UserPrompt::information(
             this, tr("提示"),
             serialFailureMessage(nRet, m_worker->portName(),

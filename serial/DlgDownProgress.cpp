@@ -1,13 +1,14 @@
 #include "serial/DlgDownProgress.h"
 
-#include "ui/UserPrompt.h"
-#include "settings/WindowGeometry.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"
+#include "settings/WindowGeometry.h"
+#include "ui/UserPrompt.h"
 #include "ui_DlgDownProgress.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTime>
 
 namespace {
@@ -50,6 +51,10 @@ void DlgDownProgress::enableDownload()
 {
     ui->mBtnDown->setEnabled(true);
     ui->mBtnDown->setFocus();
+    // The job has ended: a "close anyway?" question still up has nothing
+    // left to break off, and the dialog closes as the user asked.
+    if (auto* question = findChild<QMessageBox*>(); question && question->isVisible())
+        question->done(QMessageBox::No);
 }
 
 void DlgDownProgress::on_mBtnDown_clicked()
@@ -123,14 +128,17 @@ void DlgDownProgress::closeEvent(QCloseEvent* event)
     saveWindowGeometry(this, kGeometryName);
     QGuiApplication::restoreOverrideCursor();
     if (m_worker->isTransferring()) {
+        // No by default: a stray Enter must not break a transfer off. The
+        // box goes when the job ends while it is up (see enableDownload).
         const QMessageBox::StandardButton answer =
             UserPrompt::question(this, tr("提示"), tr("中断传输会造成数据错误，是否关闭？"),
-                                 QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            m_worker->cancelTransfer();
+        else if (m_worker->isTransferring() || m_worker->isBusy()) {
             event->ignore();
             return;
         }
-        m_worker->cancelTransfer();
     } else if (m_worker->isBusy()) {
         // Between blocks, pauses and re-opens: the job ends for good.
         m_worker->cancelTransfer();

@@ -4,6 +4,7 @@
 #include "serial/CSerialCommandBase.h"
 #include "serial/PanelFrame.h"
 #include "serial/QSerialThread.h"
+#include "serial/SerialResult.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
 
@@ -78,10 +79,28 @@ uint DownloadJob::downloadProject()
     const uint result = pause(100) ? downloadSteps() : Cancelled;
     m_worker.transport().clearAllBuffer();
     m_worker.closePort();
-    emit m_worker.sendCmdSetLog(result == Ok ? tr("下载完成...") : tr("下载失败..."),
-                                QColor(0, 0, 255));
+    logResult(result);
     m_worker.transferring.store(false);
     return result;
+}
+
+// The job's last lines: success in blue; the user's own cancel as such; a
+// failure in red with its code and reason, so that the log keeps them after
+// the box has gone.
+void DownloadJob::logResult(uint result)
+{
+    if (result == Ok) {
+        emit m_worker.sendCmdSetLog(tr("下载完成..."), QColor(0, 0, 255));
+    } else if (result == Cancelled) {
+        emit m_worker.sendCmdSetLog(tr("下载已取消..."), QColor(0, 0, 0));
+    } else {
+        const QColor red(255, 0, 0);
+        emit m_worker.sendCmdSetLog(tr("下载失败..."), red);
+        emit m_worker.sendCmdSetLog(QStringLiteral("0x800%1: %2")
+                                        .arg(result)
+                                        .arg(serialResultText(result, m_worker.portName())),
+                                    red);
+    }
 }
 
 uint DownloadJob::downloadSteps()

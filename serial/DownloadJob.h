@@ -50,6 +50,7 @@ private:
     QByteArray readFirmware() const;
     uint sendFirmware(const QByteArray& firmware);
     void log(const QString& line);
+    void logResult(uint result);
     void setTimeouts(int read, int write);
 
     QSerialThread& m_worker;

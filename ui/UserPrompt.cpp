@@ -51,11 +51,14 @@ std::optional<QMessageBox::StandardButton> scripted(const QString& title, const 
 }
 
 QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget* parent, const QString& title,
-                                 const QString& text, QMessageBox::StandardButtons buttons)
+                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     if (auto answer = scripted(title, text, buttons))
         return *answer;
     QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -71,9 +74,10 @@ QString fileName(const FileRequest& request, const std::function<QString()>& ask
 } // namespace
 
 QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
-                                     QMessageBox::StandardButtons buttons)
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
 {
-    return show(QMessageBox::Question, parent, title, text, buttons);
+    return show(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
 
 void information(QWidget* parent, const QString& title, const QString& text)

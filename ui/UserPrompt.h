@@ -12,8 +12,11 @@ class QDialog;
 // and the texts that would have been shown are recorded.
 namespace UserPrompt {
 
-QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
-                                     QMessageBox::StandardButtons buttons);
+// `defaultButton` is what Enter chooses (Qt's choice when none is given).
+QMessageBox::StandardButton
+question(QWidget* parent, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 void information(QWidget* parent, const QString& title, const QString& text);
 void warning(QWidget* parent, const QString& title, const QString& text);
 // A warning whose one button carries its own text.

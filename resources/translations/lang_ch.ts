@@ -641,6 +641,10 @@
         <source>按下CTRL,将强制更新...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>下载已取消...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1270,6 +1274,10 @@
     </message>
     <message>
         <source>[100] 打开工程失败：文件不存在！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载已取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -641,6 +641,10 @@
         <source>按下CTRL,将强制更新...</source>
         <translation>CTRL pressed, the firmware will be updated anyway...</translation>
     </message>
+    <message>
+        <source>下载已取消...</source>
+        <translation>Download cancelled...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1271,6 +1275,10 @@
     <message>
         <source>[100] 打开工程失败：文件不存在！</source>
         <translation>[100] Failed to open project: the file does not exist!</translation>
+    </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Download cancelled</translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,14 @@
 #include "ui/UserPrompt.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -53,6 +57,8 @@ private slots:
     void closingOutsideTheTransferEndsTheJob_data();
     void closingOutsideTheTransferEndsTheJob();
     void progressDialogBuildsWithoutWarnings();
+    void closeQuestionDefaultsToNoAndEndsWithTheJob();
+    void failureIsLoggedInRed();
 
 private:
     QAction* download() const
@@ -152,16 +158,74 @@ void TestDownloadGui::closingDuringTheTransfer()
     QCOMPARE(keptOpen, !yes);
     QVERIFY(!rows.isEmpty());
     if (yes) {
-        QCOMPARE(rows.last().text, QString::fromUtf8("下载失败..."));
-        // The cancel, not the port it closed, is what the user is told.
-        QVERIFY2(UserPrompt::messages().last().contains(QLatin1String("0x8007")),
-                 qPrintable(UserPrompt::messages().last()));
+        // The user's own cancel is told as such, in the log; no error box.
+        QCOMPARE(rows.last().text, QString::fromUtf8("下载已取消..."));
+        QCOMPARE(UserPrompt::messages().size(), 1);
         QCOMPARE(m_window->findChild<QProgressBar*>()->value(), 0);
     } else {
         QVERIFY(keptOpen);
         QCOMPARE(rows.last().text, QString::fromUtf8("下载完成..."));
         QCOMPARE(m_emulator->savedImage(), m_window->currentProject()->buildImage());
     }
+}
+
+// The "close anyway?" question, a real box here, defaults to No; when the
+// download ends while it is up, it goes and the dialog closes as asked.
+void TestDownloadGui::closeQuestionDefaultsToNoAndEndsWithTheJob()
+{
+    QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("20")}));
+    UserPrompt::setUnattended(false);
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool closed = false;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("mBtnDown"))->click();
+        QSerialThread* worker = m_window->serialWorker();
+        if (!QTest::qWaitFor([worker] { return worker->isTransferring(); }, 30000))
+            return int(QDialog::Rejected);
+        // Looks at the box once it is up; ends it after a minute at the most,
+        // so that a box that stays never holds the test.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                if (box->defaultButton())
+                    defaultButton = box->standardButton(box->defaultButton());
+        });
+        look.start(10);
+        QTimer::singleShot(60000, &dialog, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Yes);
+        });
+        closed = dialog.close();
+        return dialog.result();
+    });
+    download()->trigger();
+    UserPrompt::setUnattended(true);
+    QCOMPARE(defaultButton, QMessageBox::No);
+    QVERIFY(closed);
+    QCOMPARE(m_emulator->savedImage(), m_window->currentProject()->buildImage());
+}
+
+// A download that fails ends its log in red, with the code and the reason.
+void TestDownloadGui::failureIsLoggedInRed()
+{
+    QVERIFY(m_emulator->start({QStringLiteral("--nak-block"), QStringLiteral("1")}));
+    QVector<LogRow> rows;
+    bool ended = false;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        auto* button = dialog.findChild<QPushButton*>(QStringLiteral("mBtnDown"));
+        button->click();
+        ended = QTest::qWaitFor([button] { return button->isEnabled(); }, 60000);
+        rows = logRows(dialog);
+        return int(QDialog::Accepted);
+    });
+    download()->trigger();
+    QVERIFY(ended);
+    QVERIFY(rows.size() >= 2);
+    const QColor red(255, 0, 0);
+    QCOMPARE(rows.at(rows.size() - 2).text, QString::fromUtf8("下载失败..."));
+    QCOMPARE(rows.at(rows.size() - 2).colour, red);
+    QVERIFY2(rows.last().text.startsWith(QLatin1String("0x800")), qPrintable(rows.last().text));
+    QCOMPARE(rows.last().colour, red);
 }
 
 void TestDownloadGui::closingOutsideTheTransferEndsTheJob_data()
@@ -219,12 +283,11 @@ void TestDownloadGui::closingOutsideTheTransferEndsTheJob()
     m_window->on_action_compile_build_triggered();
     QVERIFY(!secondDialog);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!UserPrompt::messages().isEmpty(), 30000);
+    // The reply of the user's own cancel brings no box, only a line.
+    QTRY_VERIFY_WITH_TIMEOUT(download()->isEnabled(), 30000);
     SerialSleep::setScalePercent(1);
-    QVERIFY2(UserPrompt::messages().constLast().contains(QLatin1String("0x8007")),
-             qPrintable(UserPrompt::messages().join(QLatin1Char('|'))));
-    QCOMPARE(UserPrompt::messages().size(), 1); // no question before it
-    QVERIFY(download()->isEnabled());
+    QCOMPARE(UserPrompt::messages(), QStringList());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString::fromUtf8("下载已取消"));
     QVERIFY2(m_emulator->logLinesStartingWith(neverSeen).isEmpty(),
              qPrintable(m_emulator->log().join(QLatin1Char('|'))));
     QVERIFY(m_emulator->savedImage().isEmpty());

@@ -12,6 +12,7 @@
 namespace {
 
 const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 constexpr int kReplyTimeoutMs = 60000;
 
@@ -226,7 +227,7 @@ void TestDownloadEndToEnd::firmwarePaths()
     } else {
         // A failure after entering update mode fails the download: no project is sent.
         QVERIFY(m_emulator->logLinesStartingWith(QStringLiteral("PRB")).isEmpty());
-        QCOMPARE(m_probe->logsIn(kBlue), QStringList{QString::fromUtf8("下载失败...")});
+        QCOMPARE(m_probe->logsIn(kRed).value(0), QString::fromUtf8("下载失败..."));
     }
 }
 
@@ -278,8 +279,10 @@ void TestDownloadEndToEnd::faults()
     QCOMPARE(m_probe->replies.at(1).kind, int(CSerialCommandBase::ReadType));
     const uint code = m_probe->replies.at(0).code;
     QVERIFY2(accepted.contains(code), qPrintable(QString::number(code)));
-    QCOMPARE(m_probe->logsIn(kBlue), QStringList{succeeds ? QString::fromUtf8("下载完成...")
-                                                          : QString::fromUtf8("下载失败...")});
+    if (succeeds)
+        QCOMPARE(m_probe->logsIn(kBlue), QStringList{QString::fromUtf8("下载完成...")});
+    else
+        QCOMPARE(m_probe->logsIn(kRed).value(0), QString::fromUtf8("下载失败..."));
     QVERIFY(!m_worker->isTransferring());
 }
 
@@ -300,7 +303,8 @@ void TestDownloadEndToEnd::cancelBetweenBlocks()
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
     QCOMPARE(m_probe->replies.at(0).code, uint(Cancelled));
     QCOMPARE(m_probe->progress.last(), qMakePair(0u, 0u));
-    QCOMPARE(m_probe->logsIn(kBlue), QStringList{QString::fromUtf8("下载失败...")});
+    QCOMPARE(m_probe->logs.last(), QString::fromUtf8("下载已取消..."));
+    QCOMPARE(m_probe->logsIn(kRed), QStringList());
     QVERIFY(m_emulator->logLinesStartingWith(QStringLiteral("SAV")).isEmpty());
 }
 
@@ -321,7 +325,8 @@ void TestDownloadEndToEnd::cancelTransferClosesThePort()
     // The user's cancel, not the exchange it broke off, is the result.
     QCOMPARE(m_probe->replies.at(0).code, uint(Cancelled));
     QCOMPARE(m_probe->progress.last(), qMakePair(0u, 0u));
-    QCOMPARE(m_probe->logsIn(kBlue), QStringList{QString::fromUtf8("下载失败...")});
+    QCOMPARE(m_probe->logs.last(), QString::fromUtf8("下载已取消..."));
+    QCOMPARE(m_probe->logsIn(kRed), QStringList());
 }
 
 void TestDownloadEndToEnd::repeatedBlock_data()

@@ -65,7 +65,8 @@ void TestQSerialThread::failedCommandDiscardsTheQueue()
     QTRY_COMPARE(probe.replies.size(), 1);
     QCOMPARE(probe.replies.at(0).code, uint(NoResponse)); // the enquiry got no answer
     QCOMPARE(probe.replies.at(0).kind, int(CSerialCommandBase::Download));
-    QCOMPARE(probe.logsIn(QColor(0, 0, 255)), QStringList{QString::fromUtf8("下载失败...")});
+    QCOMPARE(probe.logsIn(QColor(0, 0, 255)), QStringList());
+    QCOMPARE(probe.logsIn(QColor(255, 0, 0)).value(0), QString::fromUtf8("下载失败..."));
     // The connection test queued behind it is deleted without a reply; the
     // next one, answered, succeeds.
     {
@@ -164,7 +165,8 @@ void TestQSerialThread::emptyDownloadIsRefused()
     QVERIFY(FakeSerialApi::state().written.isEmpty());
     QCOMPARE(FakeSerialApi::state().openedPorts.size(), 1); // the worker's own open only
     QCOMPARE(probe.logs.value(0), QStringLiteral("DX"));
-    QCOMPARE(probe.logsIn(QColor(0, 0, 255)), QStringList{QString::fromUtf8("下载失败...")});
+    QCOMPARE(probe.logsIn(QColor(0, 0, 255)), QStringList());
+    QCOMPARE(probe.logsIn(QColor(255, 0, 0)).value(0), QString::fromUtf8("下载失败..."));
 }
 
 void TestQSerialThread::stopEndsAnIdleWorker()

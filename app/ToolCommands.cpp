@@ -119,18 +119,20 @@ void ToolCommands::openLocalFile(const char* name)
         UserPrompt::warning(m_window, tr("提示"), tr("找不到文件 %1，请重新安装软件！").arg(path));
         return;
     }
-    if (!UserPrompt::openUrl(QUrl::fromLocalFile(path)))
+    UserPrompt::openUrl(QUrl::fromLocalFile(path), this, [this, path] {
         UserPrompt::warning(
             m_window, tr("提示"),
             tr("没有可以打开 %1 的程序，请安装 PDF 阅读器或手动打开该文件。").arg(path));
+    });
 }
 
 void ToolCommands::openWebPage(const char* address)
 {
-    if (!UserPrompt::openUrl(QUrl(QLatin1String(address))))
+    UserPrompt::openUrl(QUrl(QLatin1String(address)), this, [this, address] {
         UserPrompt::warning(
             m_window, tr("提示"),
             tr("没有可以打开网页的程序，请在浏览器中打开：%1").arg(QLatin1String(address)));
+    });
 }
 
 void ToolCommands::openHelpManual()

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QProcess>
 #include <QQueue>
+#include <QStandardPaths>
 #include <optional>
 
 namespace UserPrompt {
@@ -123,14 +125,38 @@ int exec(QDialog& dialog)
     return s.unattended ? int(QDialog::Rejected) : dialog.exec();
 }
 
-bool openUrl(const QUrl& url)
+void openUrl(const QUrl& url, QObject* context, const std::function<void()>& failed)
 {
     Script& s = script();
     if (!s.openResults.isEmpty() || s.unattended) {
         s.openedUrls.append(url);
-        return s.openResults.isEmpty() || s.openResults.dequeue();
+        if (!s.openResults.isEmpty() && !s.openResults.dequeue())
+            failed();
+        return;
     }
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            failed();
+        return;
+    }
+    // xdg-open ends with a non-zero status when no program takes the
+    // address; a viewer it starts may keep it running, which is success.
+    auto* process = new QProcess(context);
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                     context, [process, failed](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0)
+                             failed();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, context,
+                     [process, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         failed();
+                     });
+    process->start(opener, {url.toString()});
 }
 
 void queueOpenResult(bool opened)

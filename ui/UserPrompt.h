@@ -31,10 +31,13 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& dir,
 // Runs a modal dialog; returns its result (QDialog::Accepted or Rejected).
 int exec(QDialog& dialog);
 
-// Hands a file or web address to the desktop's program for it; false when
-// the desktop has none. Unattended or with a queued result, nothing is
-// opened: the address is recorded and the queued result (else true) returned.
-bool openUrl(const QUrl& url);
+// Hands a file or web address to the desktop's program for it through
+// xdg-open, whose exit status is watched: `failed` runs (later, on the GUI
+// thread) when the desktop has no program for it. Without xdg-open, Qt's
+// desktop services decide at once. Unattended or with a queued result,
+// nothing is opened: the address is recorded and `failed` runs at once when
+// the queued result is false.
+void openUrl(const QUrl& url, QObject* context, const std::function<void()>& failed);
 
 // For tests: answers given in order to the next boxes and file dialogs; a
 // box without a queued answer is shown as usual, unless unattended is set:

@@ -17,9 +17,11 @@
 #include <QLibrary>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -98,6 +100,8 @@ private slots:
     void cableBoxWithoutAnInstaller();
     void manualsAndWebPages_data();
     void manualsAndWebPages();
+    void openerStatusIsSeen_data();
+    void openerStatusIsSeen();
     void aboutBoxShowsTheLibraryVersion();
     void aboutBoxWithoutTheLibraryKeepsItsTexts();
     void buildTime_data();
@@ -494,6 +498,41 @@ void TestToolCommands::manualsAndWebPages()
     if (!message.isEmpty())
         QVERIFY2(UserPrompt::messages().first().contains(message),
                  qPrintable(UserPrompt::messages().first()));
+}
+
+void TestToolCommands::openerStatusIsSeen_data()
+{
+    QTest::addColumn<int>("status"); // of the xdg-open on the PATH
+    QTest::addColumn<bool>("box");
+    QTest::newRow("a browser took it") << 0 << false;
+    QTest::newRow("no program for it") << 3 << true;
+}
+
+// The desktop's opener is run so that its exit status is seen: xdg-open
+// present but without a program for web pages shows the box.
+void TestToolCommands::openerStatusIsSeen()
+{
+    QFETCH(int, status);
+    QFETCH(bool, box);
+    QTemporaryDir bin;
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(status).toLatin1());
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    UserPrompt::setUnattended(false);
+    UserPrompt::queueAnswer(QMessageBox::Ok); // the box, when it comes
+    QObject* tools = m_window->toolCommands();
+    const int processes = tools->findChildren<QProcess*>().size();
+    m_window->findChild<QAction*>(QStringLiteral("action_about_web"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(tools->findChildren<QProcess*>().size(), processes, 30000);
+    qputenv("PATH", path);
+    UserPrompt::setUnattended(true);
+    QCOMPARE(UserPrompt::messages().size(), box ? 1 : 0);
+    if (box)
+        QVERIFY(UserPrompt::messages().first().contains(QString::fromLatin1(kWebSite)));
 }
 
 void TestToolCommands::aboutBoxShowsTheLibraryVersion()

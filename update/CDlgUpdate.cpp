@@ -2,6 +2,7 @@
 
 #include "update/DialogUnits.h"
 #include "update/HostEnvironment.h"
+#include "update/TransferTexts.h"
 #include "update/UpdateState.h"
 #include "update/VersionTexts.h"
 
@@ -91,6 +92,8 @@ void CDlgUpdate::fill()
         m_notes->addItems(texts.releaseNotes);
         m_notes->addItem(QStringLiteral(" "));
         m_notes->setCurrentRow(m_notes->count() - 1);
+    } else {
+        m_notes->addItem(TransferTexts::noReleaseNotes());
     }
     if (state.chinese.load() == 0)
         useEnglishTexts();

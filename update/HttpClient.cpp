@@ -2,6 +2,7 @@
 
 #include "update/CurlLibrary.h"
 #include "update/LibraryLifetime.h"
+#include "update/TransferTexts.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -145,6 +146,8 @@ public:
         if (error) {
             if (m_context.tooLarge)
                 *error = QStringLiteral("The file is larger than %1 bytes").arg(m_context.maxBytes);
+            else if (code == CURLE_HTTP_RETURNED_ERROR)
+                *error = TransferTexts::serverAnswered(responseCode());
             else
                 *error = QString::fromLocal8Bit(m_error[0] ? m_error : m_lib.easyStrerror(code));
         }

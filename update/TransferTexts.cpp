@@ -93,4 +93,30 @@ QString cannotStart(const QString& reason)
     return pick("无法启动安装程序: %1", "Cannot start the installer: %1").arg(reason);
 }
 
+QString noReleaseNotes()
+{
+    return pick("没有更新说明", "No release notes");
+}
+
+QString serverAnswered(long status)
+{
+    struct Meaning
+    {
+        long status;
+        const char* chinese;
+        const char* english;
+    };
+    static const Meaning kMeanings[] = {
+        {401, "需要登录", "login required"},         {403, "拒绝访问", "access denied"},
+        {404, "文件不存在", "file not found"},       {410, "文件已删除", "file removed"},
+        {500, "服务器内部错误", "server error"},     {502, "网关错误", "bad gateway"},
+        {503, "服务暂不可用", "service unavailable"}};
+    QString meaning = pick("请求失败", "request failed");
+    for (const Meaning& m : kMeanings) {
+        if (m.status == status)
+            meaning = pick(m.chinese, m.english);
+    }
+    return pick("服务器回答 %1：%2", "The server answered %1: %2").arg(status).arg(meaning);
+}
+
 } // namespace TransferTexts

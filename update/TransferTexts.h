@@ -19,4 +19,7 @@ QString installerRejected(const QString& path);
 QString signatureInvalid();
 QString unsignedInstaller(const QString& path);
 QString cannotStart(const QString& reason);
+QString noReleaseNotes();
+// "The server answered 404: file not found", for an HTTP error status.
+QString serverAnswered(long status);
 } // namespace TransferTexts

@@ -49,7 +49,7 @@ constexpr int kMaxNoteLines = 2000;
 // Fetches the release notes; when they cannot be fetched the earlier notes
 // stay. False when they are too large (bytes or lines): a broken or hostile
 // server, reported as a network error.
-bool fetchReleaseNotes(DescriptorTexts& texts, bool chinese)
+bool fetchNotes(const DescriptorTexts& texts, bool chinese, QStringList& notes)
 {
     WorkFolder::prepare(WorkFolder::path());
     const QString name = chinese ? texts.notesKey : QStringLiteral("notes_en.txt");
@@ -69,12 +69,23 @@ bool fetchReleaseNotes(DescriptorTexts& texts, bool chinese)
         return true;
     QTextStream in(&file);
     in.setCodec("UTF-8");
-    QStringList notes;
     while (!in.atEnd() && !LibraryLifetime::stopping()) {
         if (notes.size() == kMaxNoteLines)
             return false;
         notes.append(in.readLine());
     }
+    return true;
+}
+
+// The notes in the host's language, else in the other one: a server that
+// has only the Chinese notes still shows them to an English host.
+bool fetchReleaseNotes(DescriptorTexts& texts, bool chinese)
+{
+    QStringList notes;
+    if (!fetchNotes(texts, chinese, notes))
+        return false;
+    if (notes.isEmpty() && !fetchNotes(texts, !chinese, notes))
+        return false;
     texts.releaseNotes = notes;
     return true;
 }

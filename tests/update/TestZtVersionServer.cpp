@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -62,6 +63,7 @@ private slots:
     void documentOpenedOnlyAfterItsOwnTransfer();
     void documentWhenHeadIsRefused();
     void documentVersionKeepsWholeCharacters();
+    void englishLabelsAndLongStatusFit_data();
     void englishLabelsAndLongStatusFit();
     void preferenceReadsLeadingDigits();
     void hostWithoutQt_data();
@@ -322,10 +324,24 @@ void TestZtVersionServer::documentVersionKeepsWholeCharacters()
 }
 
 // In English the captions and a libcurl error must be readable whole.
+void TestZtVersionServer::englishLabelsAndLongStatusFit_data()
+{
+    QTest::addColumn<QByteArray>("chineseNotes"); // the server has no English ones
+    QTest::addColumn<QString>("firstNote");
+    QTest::newRow("Chinese notes only") << lines(2) << "note";
+    QTest::newRow("no notes") << QByteArray() << "No release notes";
+}
+
+// An English host: the labels and a long status fit, the server's refusal is
+// a sentence, and the notes fall back to Chinese (or say there are none).
 void TestZtVersionServer::englishLabelsAndLongStatusFit()
 {
+    QFETCH(QByteArray, chineseNotes);
+    QFETCH(QString, firstNote);
     m_server.setBody(kDescriptor, descriptor());
-    m_server.setBody(kNotes, lines(2));
+    if (!chineseNotes.isEmpty())
+        m_server.setBody(kNotes, chineseNotes);
+    QString note;
     int last = -1;
     m_lib.updateInit(0, 0); // English
     QVERIFY(checkGives(3, &last));
@@ -363,11 +379,14 @@ void TestZtVersionServer::englishLabelsAndLongStatusFit()
                 clipped << label->objectName() + QLatin1Char('=') + label->text();
         }
         status = dialog->findChild<QLabel*>(QStringLiteral("id3008"))->text();
+        if (auto* notes = dialog->findChild<QListWidget*>(QStringLiteral("id3007")))
+            note = notes->count() > 0 ? notes->item(0)->text() : QString();
         dialog->reject();
     });
     m_lib.updateStart(); // the last check was started in English
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(" | "))));
-    QVERIFY2(status.contains(QLatin1String("404")), qPrintable(status));
+    QCOMPARE(status, QStringLiteral("The server answered 404: file not found"));
+    QCOMPARE(note, firstNote);
 }
 
 // "auto=1abc" is on: the leading digits count, and the value written back is 1.

@@ -23,6 +23,7 @@
 #include "settings/SettingsFiles.h"
 #include "settings/WindowGeometry.h"
 #include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
@@ -858,17 +859,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::restoreGeometryFromSettings()
 {
-    QPoint pos = storedWindowPos(kGeometryName);
-    const QSize size = storedWindowSize(kGeometryName);
+    const QPoint pos = storedWindowPos(kGeometryName);
+    applyWindowGeometry(this, pos, storedWindowSize(kGeometryName));
+    // Centred at the first start and when the stored place is on no screen;
+    // always within the screen, whatever size it was stored at.
     const QList<QScreen*> screens = QGuiApplication::screens();
     const bool onAScreen = std::any_of(screens.begin(), screens.end(), [&pos](QScreen* screen) {
         return screen->geometry().contains(pos);
     });
-    if (!onAScreen && QGuiApplication::primaryScreen()) {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        pos = area.center() - QPoint(size.width() / 2, size.height() / 2);
-    }
-    applyWindowGeometry(this, pos, size);
+    WindowPlacement::fit(this, pos.isNull() || !onAScreen);
     restoreColumnWidths(ui->tableWidget, kGeometryName, {50, 80, 120});
     QSettings ini(SettingsFiles::path(SettingsFiles::kPositionFile), QSettings::IniFormat);
     const QSize dock = ini.value(QStringLiteral("/MainWindow/baseDockSize")).toSize();

@@ -856,7 +856,10 @@ void TestMainWindow::geometryOffScreenIsCentred()
     m_window.reset(new MainWindow);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(m_window->size(), QSize(600, 400));
-    QCOMPARE(m_window->pos(), area.center() - QPoint(300, 200));
+    // Centred with its frame (a title bar above, a border around).
+    const QPoint offset = area.center() - m_window->geometry().center();
+    QVERIFY2(qAbs(offset.x()) <= 8 && qAbs(offset.y()) <= 40,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     QCOMPARE(widget<QTableWidget>("tableWidget")->columnWidth(1), 80); // below 1: the default
     QCOMPARE(widget<QTableWidget>("tableWidget")->columnWidth(2), 150);
 }
@@ -993,7 +996,10 @@ void TestMainWindow::fitsASmallScreen()
 {
     QFETCH(QSize, size);
     QFETCH(bool, everyButtonInSight);
-    QCOMPARE(m_window->size(), QSize(849, 747)); // no stored geometry yet
+    // No stored geometry yet: the first size, within the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(m_window->width() <= qMin(849, area.width()));
+    QVERIFY(m_window->height() <= qMin(747, area.height()));
     newProject();
     m_window->resize(size);
     QTRY_COMPARE(m_window->size(), size);

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// Keeps a top-level window within the available area of its screen (the
+// screen under its centre, else the primary one): a size stored on a larger
+// screen or at another scale shrinks, never below the window's minimum, and
+// the window moves fully onto the screen with its title bar below the top
+// edge. The window manager's frame counts: measured once the window is
+// shown, a usual title bar and border before.
+namespace WindowPlacement {
+
+void fit(QWidget* window, bool centre);
+
+} // namespace WindowPlacement

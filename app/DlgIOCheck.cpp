@@ -1,6 +1,7 @@
 #include "app/DlgIOCheck.h"
 
 #include "settings/WindowGeometry.h"
+#include "ui/WindowPlacement.h"
 #include "ui_DlgIOCheck.h"
 
 namespace {
@@ -11,7 +12,7 @@ DlgIOCheck::DlgIOCheck(QWidget* parent) : QDialog(parent), ui(new Ui::DlgIOCheck
 {
     ui->setupUi(this);
     // Only the position comes back; the dialog keeps its own size.
-    applyWindowGeometry(this, storedWindowPos(kGeometryName), QSize());
+    WindowPlacement::restoreDialog(this, kGeometryName, false);
 }
 
 DlgIOCheck::~DlgIOCheck() = default;

@@ -1,10 +1,11 @@
 #include "editor/DlgSetDynamicText.h"
 
-#include "ui/UserPrompt.h"
-#include "settings/WindowGeometry.h"
 #include "editor/CustomItemDelegrate.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "settings/WindowGeometry.h"
+#include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 #include "ui_DlgSetDynamicText.h"
 
 #include <QCloseEvent>
@@ -70,7 +71,7 @@ DlgSetDynamicText::~DlgSetDynamicText() = default;
 void DlgSetDynamicText::restoreGeometryAndColumns()
 {
     restoreColumnWidths(ui->tableWidget, kGeometryName, {50, 70, 250});
-    restoreWindowGeometry(this, kGeometryName);
+    WindowPlacement::restoreDialog(this, kGeometryName);
 }
 
 void DlgSetDynamicText::rebuildRows()

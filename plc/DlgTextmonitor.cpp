@@ -1,9 +1,10 @@
 #include "plc/DlgTextmonitor.h"
 
-#include "ui/UserPrompt.h"
-#include "settings/WindowGeometry.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "settings/WindowGeometry.h"
+#include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 #include "ui_DlgTextmonitor.h"
 
 #include <QCloseEvent>
@@ -72,7 +73,7 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, CLedProject* project)
         fillTypeLists();
         load();
     }
-    restoreWindowGeometry(this, kGeometryName);
+    WindowPlacement::restoreDialog(this, kGeometryName);
 }
 
 DlgTextmonitor::~DlgTextmonitor() = default;

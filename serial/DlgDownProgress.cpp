@@ -4,6 +4,7 @@
 #include "serial/SerialTransport.h"
 #include "settings/WindowGeometry.h"
 #include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 #include "ui_DlgDownProgress.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,7 @@ DlgDownProgress::DlgDownProgress(QWidget* parent, QSerialThread* worker, QByteAr
     connect(m_worker, &QSerialThread::sendCmdSetTitle, this, &DlgDownProgress::on_serial_title);
     connect(m_worker, &QSerialThread::sendCmdSetText1, this, &DlgDownProgress::on_serial_text1);
     connect(m_worker, &QSerialThread::sendCmdSetLog, this, &DlgDownProgress::on_serial_log);
-    restoreWindowGeometry(this, kGeometryName);
+    WindowPlacement::restoreDialog(this, kGeometryName);
 }
 
 DlgDownProgress::~DlgDownProgress()

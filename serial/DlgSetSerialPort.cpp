@@ -1,11 +1,12 @@
 #include "serial/DlgSetSerialPort.h"
 
-#include "settings/SettingsFiles.h"
-#include "ui/UserPrompt.h"
-#include "settings/WindowGeometry.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialResult.h"
 #include "serial/SystemPorts.h"
+#include "settings/SettingsFiles.h"
+#include "settings/WindowGeometry.h"
+#include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 #include "ui_DlgSetSerialPort.h"
 
 #include <QDebug>
@@ -20,7 +21,7 @@ DlgSetSerialPort::DlgSetSerialPort(QWidget* parent, QSerialThread* worker)
 {
     ui->setupUi(this);
     fillPorts();
-    restoreWindowGeometry(this, kGeometryName);
+    WindowPlacement::restoreDialog(this, kGeometryName);
     connect(m_worker, &QSerialThread::sendCmdReply, this, &DlgSetSerialPort::serial_recv);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/WindowPlacement.h"
 
+#include "settings/WindowGeometry.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -23,20 +25,49 @@ int within(int start, int length, int low, int room)
     return length >= room ? low : qBound(low, start, low + room - length);
 }
 
+// The screen under the window's centre (or its parent's), else the primary one.
+QScreen* screenOf(const QWidget* window, const QPoint& centre)
+{
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen && window->parentWidget())
+        screen = window->parentWidget()->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// Shrinks the window to the area with its frame; the area, or null.
+QRect fitSize(QWidget* window, const QPoint& centre)
+{
+    QScreen* screen = screenOf(window, centre);
+    if (!screen)
+        return QRect();
+    const QRect area = screen->availableGeometry();
+    window->resize(window->size()
+                       .boundedTo(area.size() - frameExtent(window))
+                       .expandedTo(window->minimumSize()));
+    return area;
+}
+
 } // namespace
+
+void restoreDialog(QWidget* dialog, const QString& name, bool withSize)
+{
+    const QPoint pos = storedWindowPos(name);
+    applyWindowGeometry(dialog, pos, withSize ? storedWindowSize(name) : QSize());
+    if (pos.isNull() || pos.x() == 0 || pos.y() == 0) {
+        const QWidget* parent = dialog->parentWidget();
+        fitSize(dialog, parent ? parent->geometry().center() : QPoint());
+        return;
+    }
+    fit(dialog, false);
+}
 
 void fit(QWidget* window, bool centre)
 {
-    QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = fitSize(window, window->geometry().center());
+    if (area.isNull())
         return;
-    const QRect area = screen->availableGeometry();
+    const QSize size = window->size();
     const QSize frame = frameExtent(window);
-    const QSize size =
-        window->size().boundedTo(area.size() - frame).expandedTo(window->minimumSize());
-    window->resize(size);
     QRect outer(window->pos(), size + frame);
     if (centre)
         outer.moveCenter(area.center());

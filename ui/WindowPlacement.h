@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Keeps a top-level window within the available area of its screen (the
@@ -11,5 +12,10 @@ class QWidget;
 namespace WindowPlacement {
 
 void fit(QWidget* window, bool centre);
+
+// A dialog's stored place and (when `withSize`) size from LedPos.ini, kept
+// within the screen; without a stored place only its size is fitted, and Qt
+// centres it on its parent when it shows.
+void restoreDialog(QWidget* dialog, const QString& name, bool withSize = true);
 
 } // namespace WindowPlacement

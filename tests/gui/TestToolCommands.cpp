@@ -634,21 +634,22 @@ void TestToolCommands::ioCheckHelpKeepsItsPosition()
     UserPrompt::queueDialogAction([&](QDialog& dialog) {
         pos = dialog.pos();
         size = dialog.size();
-        dialog.move(150, 180);
+        // A place where the whole dialog fits on the test's 800x600 screen.
+        dialog.move(150, 4);
         dialog.close();
         return int(QDialog::Rejected);
     });
     action("action_io_check")->trigger();
     QVERIFY(pos != QPoint(0, 200));  // a zero coordinate is not a stored position
     QCOMPARE(size, QSize(494, 555)); // the stored size is never applied
-    QCOMPARE(storedWindowPos(QStringLiteral("DlgIOCheck")), QPoint(150, 180));
+    QCOMPARE(storedWindowPos(QStringLiteral("DlgIOCheck")), QPoint(150, 4));
 
     UserPrompt::queueDialogAction([&](QDialog& dialog) {
         pos = dialog.pos();
         return int(QDialog::Rejected);
     });
     action("action_io_check")->trigger();
-    QCOMPARE(pos, QPoint(150, 180));
+    QCOMPARE(pos, QPoint(150, 4));
 }
 
 QTEST_MAIN(TestToolCommands)

@@ -1,10 +1,21 @@
 #include "ProgramDir.h"
+#include "app/DlgAboutUs.h"
+#include "app/DlgIOCheck.h"
+#include "app/DlgPlcError.h"
 #include "app/MainWindow.h"
+#include "editor/DlgSetDynamicText.h"
+#include "plc/DlgSetPlc.h"
+#include "plc/DlgTextmonitor.h"
+#include "project/CLedProject.h"
+#include "serial/DlgDownProgress.h"
+#include "serial/DlgSetSerialPort.h"
 #include "ui/UserPrompt.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QtTest>
+#include <functional>
 
 // The main window on the screen it runs on (under Xvfb with a window
 // manager: 1024x600, and 1920x1080 at scale factor 2): within the available
@@ -19,6 +30,8 @@ private slots:
     void cleanup();
     void mainWindowFits_data();
     void mainWindowFits();
+    void dialogsFit_data();
+    void dialogsFit();
 
 private:
     std::unique_ptr<ProgramDir> m_dir;
@@ -75,6 +88,74 @@ void TestWindowsFit::mainWindowFits()
         const QPoint offset = area.center() - window.frameGeometry().center();
         QVERIFY2(qAbs(offset.x()) <= 8 && qAbs(offset.y()) <= 40,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+}
+
+using DialogMaker = std::function<std::unique_ptr<QDialog>(MainWindow&)>;
+Q_DECLARE_METATYPE(DialogMaker)
+
+void TestWindowsFit::dialogsFit_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::newRow("about") << DialogMaker(
+        [](MainWindow& w) -> std::unique_ptr<QDialog> { return std::make_unique<DlgAboutUs>(&w); });
+    QTest::newRow("I/O check") << DialogMaker(
+        [](MainWindow& w) -> std::unique_ptr<QDialog> { return std::make_unique<DlgIOCheck>(&w); });
+    QTest::newRow("PLC error") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DlgPlcError>(&w);
+    });
+    QTest::newRow("model") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DlgSetPlc>(&w, false, &w.currentProject()->link,
+                                           w.currentProject()->modelName, 0, 0);
+    });
+    QTest::newRow("system setting") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DlgTextmonitor>(&w, w.currentProject());
+    });
+    QTest::newRow("dynamic text") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DlgSetDynamicText>(&w, w.currentProject(), [] {});
+    });
+    QTest::newRow("serial port") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DlgSetSerialPort>(&w, w.serialWorker());
+    });
+    QTest::newRow("download") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DlgDownProgress>(&w, w.serialWorker(), QByteArray(10, 'x'),
+                                                 QStringLiteral("DX"), false);
+    });
+}
+
+// Every dialog lies on the screen, centred on the main window, with each of
+// its buttons in sight.
+void TestWindowsFit::dialogsFit()
+{
+    QFETCH(DialogMaker, make);
+    MainWindow window;
+    window.show();
+    QVERIFY(window.openProject(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"), false));
+    std::unique_ptr<QDialog> dialog = make(window);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QRect area = dialog->screen()->availableGeometry();
+    QTRY_VERIFY2_WITH_TIMEOUT(area.contains(dialog->frameGeometry()),
+                              qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+                                             .arg(dialog->frameGeometry().width())
+                                             .arg(dialog->frameGeometry().height())
+                                             .arg(dialog->frameGeometry().x())
+                                             .arg(dialog->frameGeometry().y())
+                                             .arg(area.width())
+                                             .arg(area.height())),
+                              5000);
+    // Centred on the main window (within a title bar and menu), as far as
+    // the screen lets it.
+    const QPoint offset = window.frameGeometry().center() - dialog->frameGeometry().center();
+    const QSize room = (area.size() - dialog->frameGeometry().size()) / 2;
+    QVERIFY2(qAbs(offset.x()) <= qMax(80, window.width() / 2 - room.width()) &&
+                 qAbs(offset.y()) <= qMax(80, window.height() / 2 - room.height()),
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    for (QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(dialog.get()))
+            continue;
+        const QRect inDialog(button->mapTo(dialog.get(), QPoint()), button->size());
+        QVERIFY2(dialog->rect().contains(inDialog), qPrintable(button->objectName()));
     }
 }
 

@@ -40,6 +40,7 @@ private slots:
     void closeBoxStoresTheNormalGeometry();
     void everyTextFits_data();
     void everyTextFits();
+    void fontOfEveryOtherWindow();
 
 private:
     void ok(QDialog& d) { child<QPushButton>(d, "mBtnOK")->click(); }
@@ -245,6 +246,14 @@ void TestDlgTextmonitor::everyTextFits()
                 QVERIFY2(box->text() != group->title(), qPrintable(group->title()));
         }
     }
+}
+
+// The dialog speaks in the application's font, as every other window does.
+void TestDlgTextmonitor::fontOfEveryOtherWindow()
+{
+    DlgTextmonitor dialog(nullptr, m_project.get());
+    QCOMPARE(dialog.font(), QApplication::font(&dialog));
+    QCOMPARE(dialog.font().pointSizeF(), QApplication::font().pointSizeF());
 }
 
 QTEST_MAIN(TestDlgTextmonitor)

@@ -9,6 +9,9 @@
 #include "project/CLedProject.h"
 #include "serial/DlgDownProgress.h"
 #include "serial/DlgSetSerialPort.h"
+#include "simulator/ImageSource.h"
+#include "tools/batch-download/BatchWindow.h"
+#include "tools/segmo-simulator/SimulatorWindow.h"
 #include "ui/UserPrompt.h"
 
 #include <QPushButton>
@@ -91,47 +94,58 @@ void TestWindowsFit::mainWindowFits()
     }
 }
 
-using DialogMaker = std::function<std::unique_ptr<QDialog>(MainWindow&)>;
+using DialogMaker = std::function<std::unique_ptr<QWidget>(MainWindow&)>;
 Q_DECLARE_METATYPE(DialogMaker)
 
 void TestWindowsFit::dialogsFit_data()
 {
     QTest::addColumn<DialogMaker>("make");
     QTest::newRow("about") << DialogMaker(
-        [](MainWindow& w) -> std::unique_ptr<QDialog> { return std::make_unique<DlgAboutUs>(&w); });
+        [](MainWindow& w) -> std::unique_ptr<QWidget> { return std::make_unique<DlgAboutUs>(&w); });
     QTest::newRow("I/O check") << DialogMaker(
-        [](MainWindow& w) -> std::unique_ptr<QDialog> { return std::make_unique<DlgIOCheck>(&w); });
-    QTest::newRow("PLC error") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+        [](MainWindow& w) -> std::unique_ptr<QWidget> { return std::make_unique<DlgIOCheck>(&w); });
+    QTest::newRow("PLC error") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgPlcError>(&w);
     });
-    QTest::newRow("model") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+    QTest::newRow("model") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgSetPlc>(&w, false, &w.currentProject()->link,
                                            w.currentProject()->modelName, 0, 0);
     });
-    QTest::newRow("system setting") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+    QTest::newRow("system setting") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgTextmonitor>(&w, w.currentProject());
     });
-    QTest::newRow("dynamic text") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+    QTest::newRow("dynamic text") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgSetDynamicText>(&w, w.currentProject(), [] {});
     });
-    QTest::newRow("serial port") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+    QTest::newRow("serial port") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgSetSerialPort>(&w, w.serialWorker());
     });
-    QTest::newRow("download") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QDialog> {
+    QTest::newRow("batch download") << DialogMaker([](MainWindow&) -> std::unique_ptr<QWidget> {
+        return std::make_unique<BatchWindow>(QStringLiteral("ledprj.hex"),
+                                             QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-cli"));
+    });
+    QTest::newRow("two-row simulator") << DialogMaker([](MainWindow&) -> std::unique_ptr<QWidget> {
+        CLedDecodedImage image;
+        ImageSource::load(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"),
+                          QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini"), image, nullptr);
+        return std::make_unique<SimulatorWindow>(PanelSimulation(std::move(image), 2),
+                                                 QStringLiteral("demo.kavio"));
+    });
+    QTest::newRow("download") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgDownProgress>(&w, w.serialWorker(), QByteArray(10, 'x'),
                                                  QStringLiteral("DX"), false);
     });
 }
 
-// Every dialog lies on the screen, centred on the main window, with each of
-// its buttons in sight.
+// Every dialog and tool window lies on the screen, a dialog centred on the
+// main window, with each of its buttons in sight.
 void TestWindowsFit::dialogsFit()
 {
     QFETCH(DialogMaker, make);
     MainWindow window;
     window.show();
     QVERIFY(window.openProject(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"), false));
-    std::unique_ptr<QDialog> dialog = make(window);
+    std::unique_ptr<QWidget> dialog = make(window);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QRect area = dialog->screen()->availableGeometry();
@@ -146,10 +160,12 @@ void TestWindowsFit::dialogsFit()
                               5000);
     // Centred on the main window (within a title bar and menu), as far as
     // the screen lets it.
+    // (The batch and simulator windows are programs of their own.)
     const QPoint offset = window.frameGeometry().center() - dialog->frameGeometry().center();
     const QSize room = (area.size() - dialog->frameGeometry().size()) / 2;
-    QVERIFY2(qAbs(offset.x()) <= qMax(80, window.width() / 2 - room.width()) &&
-                 qAbs(offset.y()) <= qMax(80, window.height() / 2 - room.height()),
+    QVERIFY2(!qobject_cast<QDialog*>(dialog.get()) ||
+                 (qAbs(offset.x()) <= qMax(80, window.width() / 2 - room.width()) &&
+                  qAbs(offset.y()) <= qMax(80, window.height() / 2 - room.height())),
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     for (QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(dialog.get()))

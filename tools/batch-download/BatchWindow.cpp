@@ -3,6 +3,7 @@
 #include "serial/CableStatus.h"
 #include "serial/SystemPorts.h"
 #include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ BatchWindow::BatchWindow(const QString& image, const QString& cliPath) : m_cliPa
     fillPorts();
     updateButtons();
     resize(720, 420);
+    WindowPlacement::fit(this, true);
 }
 
 QWidget* BatchWindow::buildImageRow()

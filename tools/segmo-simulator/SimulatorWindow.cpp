@@ -4,6 +4,7 @@
 #include "tools/segmo-simulator/LedRowsView.h"
 #include "tools/segmo-simulator/SetValueDialog.h"
 #include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -45,6 +46,9 @@ SimulatorWindow::SimulatorWindow(PanelSimulation panel, const QString& imageName
     m_sinceTick.start();
     m_clock.start(kTickMs);
     refresh();
+    // Its natural size, within the screen.
+    resize(sizeHint());
+    WindowPlacement::fit(this, true);
 }
 
 QWidget* SimulatorWindow::buildPanelFace()

@@ -1280,7 +1280,11 @@ void TestSegmoCli::downloadEndsOnSignal()
     QVERIFY(cli.waitForStarted());
     const bool reached =
         QTest::qWaitFor([&] { return !emulator.logLinesStartingWith(sendAt).isEmpty(); }, 60000);
-    ::kill(pid_t(cli.processId()), signalNumber);
+    // Only a running segmo-cli is signalled: the id of one that has ended is
+    // 0, and kill(0, ...) would signal this test's whole process group.
+    const qint64 pid = cli.processId();
+    if (cli.state() == QProcess::Running && pid > 0)
+        ::kill(pid_t(pid), signalNumber);
     // A job that ignored the signal would wait out minutes of time-outs.
     const bool ended = cli.waitForFinished(30000);
     if (!ended)

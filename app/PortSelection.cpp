@@ -1,7 +1,7 @@
 #include "app/PortSelection.h"
 
-#include "settings/SettingsFiles.h"
 #include "serial/SerialTransport.h"
+#include "settings/SettingsFiles.h"
 
 QString choosePortName(int cablePort, const QString& storedPort, const QList<SystemPort>& ports)
 {

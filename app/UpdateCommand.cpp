@@ -1,7 +1,7 @@
 #include "app/UpdateCommand.h"
 
-#include "settings/ProcessValues.h"
 #include "app/UpdateLibrary.h"
+#include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "plc/DlgSetPlc.h"
 
-#include "settings/ProcessValues.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedManager.h"
+#include "settings/ProcessValues.h"
 #include "ui_DlgSetPlc.h"
 
 DlgSetPlc::DlgSetPlc(QWidget* parent, bool isNew, CLedLinkSettings* link, const QString& hardType,

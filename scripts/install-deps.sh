@@ -16,7 +16,7 @@ fonts-wqy-microhei dpkg-dev git"
 TEST_PACKAGES="xvfb openbox shared-mime-info x11-utils
 desktop-file-utils appstream libxml2-utils groff-base lintian poppler-utils
 qttranslations5-l10n
-clang libclang-rt-14-dev"
+clang libclang-rt-14-dev clang-format"
 
 case "${1:-all}" in
     package) PACKAGES=$BUILD_PACKAGES ;;

@@ -1,12 +1,12 @@
 #include "serial/QSerialThread.h"
 
-#include "settings/ProcessValues.h"
 #include "platform/ComPortNames.h"
 #include "serial/DownloadJob.h"
 #include "serial/PanelProtocol.h"
 #include "serial/PortFailure.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
+#include "settings/ProcessValues.h"
 
 #include <QStandardPaths>
 #include <algorithm>

@@ -202,6 +202,8 @@ void TestPanelSimulation::display_data()
                                  << "DOWN,DOWN,DOWN,UP" << QStringList{"C1 0000.5"};
     QTest::newRow("up from home wraps to the last page") << 1 << asIs << "D130=7"
                                                          << "UP" << QStringList{"P2     7"};
+    QTest::newRow("up on page 0 wraps to the last page") << 1 << asIs << "D130=7"
+                                                         << "F1,UP" << QStringList{"P2     7"};
     QTest::newRow("home again") << 1 << asIs << "D140=1"
                                 << "F1,HOME" << QStringList{"RUN"};
     QTest::newRow("the alarm before everything") << 1 << asIs << "D2=5,D102=1"

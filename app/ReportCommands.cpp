@@ -17,17 +17,6 @@
 
 namespace {
 
-// The project's PLC by the catalogue, in the interface language.
-QString plcName(const CLedProject& project)
-{
-    const CPlcManager& catalog = CPlcManager::instance();
-    const CPlcVendor* vendor = catalog.findVendor(project.plcVendorIndex);
-    const CPlcModel* model = catalog.findModel(project.plcVendorIndex, project.plcModelIndex);
-    if (!vendor || !model)
-        return QString();
-    return vendor->nameFor(languageIndex()) + QLatin1Char(' ') + model->nameFor(languageIndex());
-}
-
 // Letter where the locale measures in inches (the United States), else A4.
 QPageSize localPaper()
 {
@@ -59,7 +48,9 @@ std::unique_ptr<ProjectReport> ReportCommands::makeReport() const
     // The simulators' single row, as the main window's preview shows it.
     return std::make_unique<ProjectReport>(
         *project, std::move(decoded), 1,
-        ProjectReport::Names{project->filePath, plcName(*project)});
+        ProjectReport::Names{project->filePath, CPlcManager::instance().plcName(
+                                                    project->plcVendorIndex, project->plcModelIndex,
+                                                    languageIndex())});
 }
 
 void ReportCommands::print()

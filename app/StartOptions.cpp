@@ -29,14 +29,6 @@ bool print(FILE* stream, const QString& text)
            std::fflush(stream) == 0;
 }
 
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 } // namespace
 
 StartOptions::StartOptions(const QString& program, const QString& description,
@@ -82,6 +74,14 @@ StartOptions::Action StartOptions::parse(const QStringList& arguments)
     if (!paths.isEmpty())
         m_path = QDir::current().absoluteFilePath(paths.first());
     return Start;
+}
+
+QStringList StartOptions::argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 bool StartOptions::isSet(const QString& flag) const

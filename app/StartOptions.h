@@ -45,6 +45,9 @@ public:
     // refused, 4 the answer could not be written), nothing when it starts.
     std::optional<int> answer(int argc, char* argv[]);
 
+    // argv as text, before any application object exists.
+    static QStringList argumentsOf(int argc, char* argv[]);
+
 private:
     QCommandLineParser m_parser;
     QString m_program;

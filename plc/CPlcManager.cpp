@@ -58,6 +58,15 @@ const CPlcVendor* CPlcManager::findVendor(quint32 vendorId) const
     return nullptr;
 }
 
+QString CPlcManager::plcName(quint32 vendorId, quint32 modelId, int languageIndex) const
+{
+    const CPlcVendor* vendor = findVendor(vendorId);
+    const CPlcModel* model = findModel(vendorId, modelId);
+    if (!vendor || !model)
+        return QString();
+    return vendor->nameFor(languageIndex) + QLatin1Char(' ') + model->nameFor(languageIndex);
+}
+
 const CPlcModel* CPlcManager::findModel(quint32 vendorId, quint32 modelId) const
 {
     const CPlcVendor* vendor = findVendor(vendorId);

@@ -20,6 +20,9 @@ public:
     const CPlcVendor* vendorAt(int index) const;
     const CPlcVendor* findVendor(quint32 vendorId) const;
     const CPlcModel* findModel(quint32 vendorId, quint32 modelId) const;
+    // "vendor model" in the language of `languageIndex` (0 Chinese, 1
+    // English); empty when the catalogue does not list the PLC.
+    QString plcName(quint32 vendorId, quint32 modelId, int languageIndex) const;
 
 private:
     std::vector<std::unique_ptr<CPlcVendor>> m_vendors;

@@ -53,7 +53,8 @@ void restoreDialog(QWidget* dialog, const QString& name, bool withSize)
 {
     const QPoint pos = storedWindowPos(name);
     applyWindowGeometry(dialog, pos, withSize ? storedWindowSize(name) : QSize());
-    if (pos.isNull() || pos.x() == 0 || pos.y() == 0) {
+    // Stored places with a zero coordinate are none (as applyWindowGeometry reads them).
+    if (pos.x() == 0 || pos.y() == 0) {
         const QWidget* parent = dialog->parentWidget();
         fitSize(dialog, parent ? parent->geometry().center() : QPoint());
         return;

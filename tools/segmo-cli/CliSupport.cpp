@@ -224,12 +224,7 @@ bool unsignedOption(const QCommandLineParser& parser, const QString& name, quint
 QString plcName(const CLedProject& project)
 {
     loadCatalog();
-    const CPlcManager& catalog = CPlcManager::instance();
-    const CPlcVendor* vendor = catalog.findVendor(project.plcVendorIndex);
-    const CPlcModel* model = catalog.findModel(project.plcVendorIndex, project.plcModelIndex);
-    if (!vendor || !model)
-        return QString();
-    return vendor->nameFor(1) + QLatin1Char(' ') + model->nameFor(1);
+    return CPlcManager::instance().plcName(project.plcVendorIndex, project.plcModelIndex, 1);
 }
 
 } // namespace Cli

@@ -1,6 +1,7 @@
 // segmo-simulator: plays a compiled panel image (or a project) as a panel
 // would. Installed beside Segmo also as KavioMoniter.exe (one row) and
 // KavioMoniter2.exe (two rows), the names the toolbox starts.
+#include "app/StartOptions.h"
 #include "simulator/ImageSource.h"
 #include "tools/segmo-simulator/SimulatorCli.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
@@ -41,21 +42,13 @@ int runWindow(int argc, char* argv[])
     return app.exec();
 }
 
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 } // namespace
 
 // Help, version, printing and bad arguments need no display: they are
 // answered before a window's application object is made.
 int main(int argc, char* argv[])
 {
-    if (SimulatorCli::runsWithoutWindow(argumentsOf(argc, argv))) {
+    if (SimulatorCli::runsWithoutWindow(StartOptions::argumentsOf(argc, argv))) {
         QCoreApplication app(argc, argv);
         return SimulatorCli::run(app.arguments());
     }

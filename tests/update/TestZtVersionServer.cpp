@@ -1,3 +1,4 @@
+#include "LibraryWorkers.h"
 #include "TestHttpServer.h"
 #include "ZtVersionLibrary.h"
 
@@ -73,6 +74,10 @@ private:
     // Calls ZtUpdateInit until a check of its own reports status (a call
     // while a check runs starts none and returns 4).
     bool checkGives(int status, int* last);
+    // Waits until no check of the library runs, without starting one: a
+    // check left running would open its dialog once a later step turns the
+    // preference on, and nobody would answer it.
+    bool settled() const;
     QStringList opened() const;
 
     TestHttpServer m_server;
@@ -102,6 +107,7 @@ void TestZtVersionServer::initTestCase()
 void TestZtVersionServer::init()
 {
     m_server.clearRoutes();
+    QVERIFY2(settled(), "a check of the library is still running");
     QFile::remove(m_bin.filePath(QStringLiteral("opened")));
 }
 
@@ -113,8 +119,12 @@ bool TestZtVersionServer::checkGives(int status, int* last)
             return *last == status;
         },
         20000);
-    // The check that the last call started ends before the next step.
-    return QTest::qWaitFor([this] { return m_lib.updateInit(0, 1) != 4; }, 20000) && reached;
+    return settled() && reached;
+}
+
+bool TestZtVersionServer::settled() const
+{
+    return QTest::qWaitFor([] { return !updateLibraryWorkerRuns(); }, 20000);
 }
 
 QStringList TestZtVersionServer::opened() const
@@ -347,8 +357,8 @@ void TestZtVersionServer::englishLabelsAndLongStatusFit()
     QVERIFY(checkGives(3, &last));
     QStringList clipped;
     QString status;
-    QVERIFY(QTest::qWaitFor([this] { return m_lib.updateInit(0, 0) != 4; }, 20000));
-    QVERIFY(QTest::qWaitFor([this] { return m_lib.updateInit(0, 0) != 4; }, 20000));
+    m_lib.updateInit(0, 0); // a check in English: its notes are the dialog's
+    QVERIFY(settled());
     QTimer::singleShot(0, this, [&] {
         QDialog* dialog = nullptr;
         const bool shown = QTest::qWaitFor(

@@ -4,9 +4,31 @@
 #include "update/TransferTexts.h"
 #include "update/UpdateState.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+
+void TransferDialog::setVisible(bool visible)
+{
+    QWidget* host = QApplication::activeWindow();
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved) && host && host != this &&
+        host->screen()) {
+        // The window manager frames it as it frames the host; move() places
+        // the frame.
+        const QSize frame = host->frameGeometry().size() - host->geometry().size();
+        const QRect area = host->screen()->availableGeometry();
+        QRect placed(QPoint(), size() + frame);
+        placed.moveCenter(host->frameGeometry().center());
+        placed.moveRight(qMin(placed.right(), area.right()));
+        placed.moveBottom(qMin(placed.bottom(), area.bottom()));
+        placed.moveLeft(qMax(placed.left(), area.left()));
+        placed.moveTop(qMax(placed.top(), area.top()));
+        move(placed.topLeft());
+    }
+    QDialog::setVisible(visible);
+}
 
 void TransferDialog::createTransferControls(const QRect& progress, const QRect& status,
                                             const QRect& start, const QRect& cancel,

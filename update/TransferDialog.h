@@ -20,6 +20,10 @@ class TransferDialog : public QDialog
 public:
     using QDialog::QDialog;
 
+    // Centred on the host's active window (the library has no parent for its
+    // dialogs), kept on that window's screen.
+    void setVisible(bool visible) override;
+
     void setStatusText(const QString& text);
     void setProgress(int percent);
     void setStartEnabled(bool enabled);

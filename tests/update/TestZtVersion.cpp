@@ -67,6 +67,8 @@ private slots:
     void dialogTexts_data();
     void dialogTexts();
     void showAlwaysWithoutAutoCheck();
+    void dialogOpensOverTheHostWindow_data();
+    void dialogOpensOverTheHostWindow();
     void cancelDuringInstallerDownload();
     void cancelWhileTheSignatureIsFetched();
     void networkFailureKeepsTheHost();
@@ -390,6 +392,43 @@ void TestZtVersion::showAlwaysWithoutAutoCheck()
     startCheck(0, 1);
     settle();
     QVERIFY(!shown);
+}
+
+void TestZtVersion::dialogOpensOverTheHostWindow_data()
+{
+    QTest::addColumn<QRect>("hostGeometry");
+    QTest::newRow("room around the host") << QRect(290, 220, 500, 370);
+    QTest::newRow("host in the corner") << QRect(0, 0, 200, 150);
+}
+
+// The library's dialogs have no parent: they open centred on the host's
+// active window, as far as its screen lets them, instead of on the screen.
+void TestZtVersion::dialogOpensOverTheHostWindow()
+{
+    QFETCH(QRect, hostGeometry);
+    QWidget host;
+    host.setGeometry(hostGeometry);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QRect placed;
+    whenDialogShows(QStringLiteral("CDlgUpdate"), [&placed](QDialog* dialog) {
+        placed = dialog->frameGeometry();
+        dialog->reject();
+    });
+    m_lib.updateStart();
+    const QRect area = host.screen()->availableGeometry();
+    QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())));
+    QRect centred(QPoint(), placed.size());
+    centred.moveCenter(host.frameGeometry().center());
+    if (area.contains(centred))
+        QVERIFY((placed.center() - centred.center()).manhattanLength() <= 2);
+    else
+        QCOMPARE(placed.topLeft(), area.topLeft());
 }
 
 void TestZtVersion::cancelDuringInstallerDownload()

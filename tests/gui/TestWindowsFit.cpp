@@ -11,12 +11,15 @@
 #include "serial/DlgSetSerialPort.h"
 #include "simulator/ImageSource.h"
 #include "tools/batch-download/BatchWindow.h"
+#include "tools/segmo-simulator/SetValueDialog.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
 #include "ui/UserPrompt.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 
@@ -94,6 +97,32 @@ void TestWindowsFit::mainWindowFits()
     }
 }
 
+namespace {
+
+// The labels of the window (as far as they are shown) whose text does not
+// fit their place.
+QStringList cutLabels(QWidget* window)
+{
+    QStringList cut;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() ||
+            !label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->minimumSizeHint().width() <= label->width() &&
+                                    label->minimumSizeHint().height() <= label->height();
+        if (!fits)
+            cut << QStringLiteral("%1 \"%2\" %3x%4")
+                       .arg(label->objectName(), label->text())
+                       .arg(label->width())
+                       .arg(label->height());
+    }
+    return cut;
+}
+
+} // namespace
+
 using DialogMaker = std::function<std::unique_ptr<QWidget>(MainWindow&)>;
 Q_DECLARE_METATYPE(DialogMaker)
 
@@ -131,6 +160,10 @@ void TestWindowsFit::dialogsFit_data()
         return std::make_unique<SimulatorWindow>(PanelSimulation(std::move(image), 2),
                                                  QStringLiteral("demo.kavio"));
     });
+    QTest::newRow("simulator's set value")
+        << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
+               return std::make_unique<SetValueDialog>(&w, 2, true);
+           });
     QTest::newRow("download") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgDownProgress>(&w, w.serialWorker(), QByteArray(10, 'x'),
                                                  QStringLiteral("DX"), false);
@@ -167,6 +200,21 @@ void TestWindowsFit::dialogsFit()
                  (qAbs(offset.x()) <= qMax(80, window.width() / 2 - room.width()) &&
                   qAbs(offset.y()) <= qMax(80, window.height() / 2 - room.height())),
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    // A dialog has no minimise or maximise button.
+    if (qobject_cast<QDialog*>(dialog.get()))
+        QVERIFY(!(dialog->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // No text is cut, on any of its tabs.
+    QStringList cut = cutLabels(dialog.get());
+    for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            tabs->setCurrentIndex(index);
+            QCoreApplication::processEvents();
+            cut += cutLabels(dialog.get());
+        }
+    }
+    cut.removeDuplicates();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     for (QAbstractButton* button : dialog->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(dialog.get()))
             continue;

@@ -14,6 +14,7 @@
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
+#include "serial/CommandReplyBox.h"
 #include "serial/DlgDownProgress.h"
 #include "serial/DlgSetSerialPort.h"
 #include "serial/QSerialThread.h"
@@ -27,7 +28,6 @@
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -741,22 +741,15 @@ void MainWindow::on_actionDlgTextmonitor_triggered()
 
 void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
 {
-    qDebug() << "reply" << pCmd->reply.toHex();
     if (pCmd->kind == CSerialCommandBase::Download)
         m_awaitingReply = false;
     if (m_portDialog)
         return; // the port dialog answers and deletes its own commands
-    const QString name = pCmd->displayName();
     QGuiApplication::restoreOverrideCursor();
     if (nRet == Cancelled)
         statusBar()->showMessage(tr("下载已取消"), 10000); // the user's own doing: no box
-    else if (nRet != 0)
-        UserPrompt::information(
-            this, tr("提示"),
-            serialFailureMessage(nRet, m_worker->portName(),
-                                 nRet == OpenFailed ? m_worker->openFailure() : QString()));
-    else if (!name.isEmpty())
-        UserPrompt::information(this, tr("提示"), tr("[%1] 命令成功").arg(name));
+    else
+        showCommandReply(this, nRet, *pCmd, *m_worker);
     if (m_progressDialog)
         m_progressDialog->enableDownload();
     delete pCmd;

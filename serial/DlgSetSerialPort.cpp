@@ -1,7 +1,7 @@
 #include "serial/DlgSetSerialPort.h"
 
+#include "serial/CommandReplyBox.h"
 #include "serial/QSerialThread.h"
-#include "serial/SerialResult.h"
 #include "serial/SystemPorts.h"
 #include "settings/SettingsFiles.h"
 #include "settings/WindowGeometry.h"
@@ -9,7 +9,6 @@
 #include "ui/WindowPlacement.h"
 #include "ui_DlgSetSerialPort.h"
 
-#include <QDebug>
 #include <QGuiApplication>
 
 namespace {
@@ -75,15 +74,8 @@ void DlgSetSerialPort::on_mBtnConnect_clicked()
 
 void DlgSetSerialPort::serial_recv(uint nRet, CSerialCommandBase* pCmd)
 {
-    qDebug() << "reply" << pCmd->reply.toHex();
     QGuiApplication::restoreOverrideCursor();
-    if (nRet != 0)
-        UserPrompt::information(
-            this, tr("提示"),
-            serialFailureMessage(nRet, m_worker->portName(),
-                                 nRet == OpenFailed ? m_worker->openFailure() : QString()));
-    else if (!pCmd->displayName().isEmpty())
-        UserPrompt::information(this, tr("提示"), tr("[%1] 命令成功").arg(pCmd->displayName()));
+    showCommandReply(this, nRet, *pCmd, *m_worker);
     delete pCmd;
     ui->mBtnConnect->setEnabled(true);
     ui->mBtnRefresh->setEnabled(true);

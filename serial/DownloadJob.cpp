@@ -9,7 +9,6 @@
 #include "serial/SerialTransport.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 
 namespace {
@@ -129,10 +128,8 @@ uint DownloadJob::downloadSteps()
     m_worker.transport().setTimeout(kLongOperationMs, kLongOperationMs, kLongOperationMs,
                                     kWriteTimeoutMs, kWriteTimeoutMs);
     emit m_worker.panelSaving();
-    if (const uint result = m_protocol.saveProject(); result != Ok) {
-        qDebug() << "[Tavro] downloading failed!";
+    if (const uint result = m_protocol.saveProject(); result != Ok)
         return result;
-    }
     log(tr("数据保存完毕..."));
     return Ok;
 }
@@ -198,8 +195,6 @@ uint DownloadJob::sendFirmware(const QByteArray& firmware)
     if (result == Ok) {
         setTimeouts(kLongOperationMs, kWriteTimeoutMs);
         result = m_protocol.verifyFirmware(crc);
-        if (result != Ok)
-            qDebug() << "[Tavro] firm downloading failed!";
         m_worker.closePort();
         pause(300);
     }

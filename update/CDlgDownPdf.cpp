@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 
 CDlgDownPdf::CDlgDownPdf(QString url, QString localPath, QWidget* parent)
     : TransferDialog(parent), m_url(std::move(url)), m_localPath(std::move(localPath))
@@ -43,7 +42,6 @@ void CDlgDownPdf::restartWorker()
 {
     m_worker.stop();
     updateState().cancelDocDownload.store(false);
-    QThread::msleep(100);
     m_worker.start(QPointer<CDlgDownPdf>(this), m_url, m_localPath);
 }
 

@@ -16,7 +16,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMessageBox>
-#include <QThread>
+#include <chrono>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -134,11 +136,18 @@ void startVerified(const QPointer<TransferDialog>& dialog, const QString& url,
         showMessage(text);
         return;
     }
-    post(dialog, [](TransferDialog& d) {
-        d.setStatusText(TransferTexts::completed());
-        d.setStartEnabled(true);
+    // "Completed" is on the dialog before the host ends (at most a second
+    // is waited for a GUI thread that does not answer).
+    auto shown = std::make_shared<std::promise<void>>();
+    std::future<void> done = shown->get_future();
+    HostEnvironment::postToGuiThread([dialog, shown] {
+        if (dialog) {
+            dialog->setStatusText(TransferTexts::completed());
+            dialog->setStartEnabled(true);
+        }
+        shown->set_value();
     });
-    QThread::msleep(100);
+    done.wait_for(std::chrono::seconds(1));
     HostEnvironment::endHost(0); // the installer replaces the host program
 }
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>CommandReplyBox</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1] 命令成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSerialCommandBase</name>
     <message>
         <source>握手</source>
@@ -361,10 +372,6 @@
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] 命令成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1198,10 +1205,6 @@
     </message>
     <message>
         <source>打开串口 %1 失败，请检查串口设置！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[%1] 命令成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandReplyBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>[%1] 命令成功</source>
+        <translation>[%1] Command succeeded</translation>
+    </message>
+</context>
+<context>
     <name>CSerialCommandBase</name>
     <message>
         <source>握手</source>
@@ -362,10 +373,6 @@
     <message>
         <source>提示</source>
         <translation>Tips</translation>
-    </message>
-    <message>
-        <source>[%1] 命令成功</source>
-        <translation>[%1] Command succeeded</translation>
     </message>
     <message>
         <source>请选择正确的串口号！</source>
@@ -1199,10 +1206,6 @@
     <message>
         <source>打开串口 %1 失败，请检查串口设置！</source>
         <translation>Failed to open serial port %1, please check the serial port settings!</translation>
-    </message>
-    <message>
-        <source>[%1] 命令成功</source>
-        <translation>[%1] Command succeeded</translation>
     </message>
     <message>
         <source>制作批量下载工具</source>

@@ -1,10 +1,10 @@
+#include "TestFiles.h"
 #include "WorkingFolder.h"
 #include "app/LanguageSetup.h"
 #include "app/PortSelection.h"
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
 #include "settings/WindowGeometry.h"
-#include "tests/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,6 @@
 #include "FakeSysfs.h"
 #include "ProgramDir.h"
+#include "TestFiles.h"
 #include "app/BuildTime.h"
 #include "app/DlgPlcError.h"
 #include "app/LanguageSetup.h"
@@ -64,12 +65,6 @@ void writeTool(const QString& path, bool executable = true)
     file.close();
     if (executable)
         file.setPermissions(file.permissions() | QFile::ExeOwner);
-}
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -307,9 +302,9 @@ void TestToolCommands::batchToolHoldsTheImageUntilItEnds()
     QVERIFY(batch->isEnabled());
     batch->trigger();
     QVERIFY(!batch->isEnabled());
-    QCOMPARE(readAll(ToolCommands::imageFilePath()).toLatin1().size(),
+    QCOMPARE(readAll(ToolCommands::imageFilePath()).size(),
              m_window->currentProject()->buildImage().size());
-    QTRY_COMPARE(readAll(tool + QStringLiteral(".args")), QStringLiteral("-build\n"));
+    QTRY_COMPARE(readAll(tool + QStringLiteral(".args")), QByteArray("-build\n"));
     QFile plc(m_dir->path(QStringLiteral("plc.hex")));
     QVERIFY(plc.open(QIODevice::WriteOnly));
     plc.close();
@@ -340,7 +335,8 @@ void TestToolCommands::simulatorsGetTheImagePath()
     writeTool(tool);
     openDemo();
     action(actionName.toLatin1().constData())->trigger();
-    QTRY_COMPARE(readAll(tool + QStringLiteral(".args")), ToolCommands::imageFilePath() + '\n');
+    QTRY_COMPARE(QString::fromUtf8(readAll(tool + QStringLiteral(".args"))),
+                 ToolCommands::imageFilePath() + '\n');
     QFile image(ToolCommands::imageFilePath());
     QVERIFY(image.open(QIODevice::ReadOnly));
     QCOMPARE(image.readAll(), m_window->currentProject()->buildImage());

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "plc/CPlcManager.h"
 #include "plc/LinkParameterTables.h"
 
@@ -52,11 +53,7 @@ private:
 
 QString TestCPlcManager::write(const QByteArray& xml)
 {
-    const QString path = m_dir.filePath(QStringLiteral("catalog.xml"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(xml);
-    return path;
+    return writtenFile(m_dir.filePath(QStringLiteral("catalog.xml")), xml);
 }
 
 const CPlcModel* TestCPlcManager::firstModel(const QByteArray& xml)

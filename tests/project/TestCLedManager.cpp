@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "project/CLedManager.h"
 
 #include <QTemporaryDir>
@@ -20,11 +21,7 @@ private:
 
 QString TestCLedManager::write(const QByteArray& text)
 {
-    const QString path = m_dir.filePath(QStringLiteral("Model.ini"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(text);
-    return path;
+    return writtenFile(m_dir.filePath(QStringLiteral("Model.ini")), text);
 }
 
 void TestCLedManager::shippedList()

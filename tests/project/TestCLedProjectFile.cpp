@@ -1,8 +1,8 @@
 #include "HandMadeProjectFile.h"
 #include "ProjectFixtures.h"
+#include "TestFiles.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
-#include "tests/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

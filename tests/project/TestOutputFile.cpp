@@ -1,5 +1,5 @@
+#include "TestFiles.h"
 #include "project/OutputFile.h"
-#include "tests/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -161,13 +161,8 @@ void TestOutputFile::failureKeepsTheOldFile_data()
 void TestOutputFile::failureKeepsTheOldFile()
 {
     QFETCH(int, size);
-    if (::geteuid() != 0)
-        QSKIP("mounting a tiny tmpfs needs root");
     const QString where = path(QStringLiteral("tiny"));
-    QVERIFY(QDir().mkpath(where));
-    TinyFileSystem disk(where);
-    if (!disk.isMounted())
-        QSKIP("this machine does not let us mount a tmpfs");
+    MOUNT_TINY_FILE_SYSTEM(disk, where);
     const QString file = where + QStringLiteral("/project.kavio");
     const QByteArray old(2700, 'o');
     writeAll(file, old);
@@ -195,13 +190,8 @@ void TestOutputFile::sameFile()
 // cannot be reserved and not a byte of it changes.
 void TestOutputFile::inPlaceFailureTouchesNothing()
 {
-    if (::geteuid() != 0)
-        QSKIP("mounting a tiny tmpfs needs root");
     const QString where = path(QStringLiteral("tiny"));
-    QVERIFY(QDir().mkpath(where));
-    TinyFileSystem disk(where);
-    if (!disk.isMounted())
-        QSKIP("this machine does not let us mount a tmpfs");
+    MOUNT_TINY_FILE_SYSTEM(disk, where);
     const QString file = where + QStringLiteral("/project.kavio");
     const QByteArray old(2700, 'o');
     writeAll(file, old);

@@ -1,9 +1,9 @@
 #include "EmulatorProcess.h"
 #include "PtyPair.h"
+#include "TestFiles.h"
 #include "platform/UucpLock.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
-#include "tests/TestFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -752,13 +752,8 @@ void TestSegmoCli::fullDiskKeepsTheOldFile()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, target);
-    if (::geteuid() != 0)
-        QSKIP("mounting a tiny tmpfs needs root");
     const QString disk = path(QStringLiteral("disk"));
-    QVERIFY(QDir().mkpath(disk));
-    TinyFileSystem tiny(disk);
-    if (!tiny.isMounted())
-        QSKIP("this machine does not let us mount a tmpfs");
+    MOUNT_TINY_FILE_SYSTEM(tiny, disk);
     const QString file = disk + QLatin1Char('/') + target;
     const QByteArray old(2700, 'o');
     writeAll(file, old);

@@ -1,5 +1,6 @@
 #include "InstallerSignature.h"
 #include "TestHttpServer.h"
+#include "UpdateDescriptor.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -82,9 +83,7 @@ void TestInstallerDownload::serveInstaller(const QByteArray& body, const QByteAr
 void TestInstallerDownload::serve(const QByteArray& extraDescriptorLines)
 {
     m_server.setBody(QStringLiteral("/Kavio/config.txt"),
-                     "[update]\nurl=download.example\ndir=pkg\nfile=setup.exe\nver=3.0.1000.179\n"
-                     "ver2=3.0.179\ntitle=Update\ntype=1\n" +
-                         extraDescriptorLines);
+                     updateDescriptor("3.0.1000.179", "1", extraDescriptorLines));
 }
 
 HostRun TestInstallerDownload::runHost()

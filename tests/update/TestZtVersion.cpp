@@ -1,5 +1,6 @@
 #include "LibraryWorkers.h"
 #include "TestHttpServer.h"
+#include "UpdateDescriptor.h"
 #include "ZtVersionLibrary.h"
 #include "update/VersionTexts.h"
 
@@ -21,13 +22,6 @@ namespace {
 const QString kDescriptor = QStringLiteral("/Kavio/config.txt");
 const QString kNotesPath = QStringLiteral("/pkg/notes_cn.txt");
 const QString kInstallerPath = QStringLiteral("/pkg/setup.exe");
-
-QByteArray descriptor(const QByteArray& version, const QByteArray& type = "1",
-                      const QByteArray& extra = QByteArray())
-{
-    return "[update]\nurl=download.example\ndir=pkg\nfile=setup.exe\nver=" + version +
-           "\nver2=3.0.179\ntitle=Segmo update\ntype=" + type + "\nnotes=notes_cn.txt\n" + extra;
-}
 
 QString hostFolder()
 {
@@ -247,15 +241,15 @@ void TestZtVersion::statusOfDescriptors_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("notesFetched");
-    QTest::newRow("type 0") << descriptor("3.0.1000.179", "0") << 0 << false;
+    QTest::newRow("type 0") << updateDescriptor("3.0.1000.179", "0") << 0 << false;
     QTest::newRow("no url") << QByteArray("[update]\nver=3.0.1000.179\ntype=1\n") << 1 << false;
     QTest::newRow("no ver") << QByteArray("[update]\nurl=h\ntype=1\n") << 1 << false;
     QTest::newRow("no type") << QByteArray("[update]\nurl=h\nver=3.0.1000.179\n") << 1 << false;
     QTest::newRow("empty") << QByteArray() << 1 << false;
-    QTest::newRow("same version") << descriptor("3.0.1000.178") << 2 << true;
-    QTest::newRow("older version 3.1") << descriptor("3.1") << 2 << true;
-    QTest::newRow("newer version") << descriptor("3.0.1000.179") << 3 << true;
-    QTest::newRow("letters") << descriptor("beta") << 3 << true;
+    QTest::newRow("same version") << updateDescriptor("3.0.1000.178") << 2 << true;
+    QTest::newRow("older version 3.1") << updateDescriptor("3.1") << 2 << true;
+    QTest::newRow("newer version") << updateDescriptor("3.0.1000.179") << 3 << true;
+    QTest::newRow("letters") << updateDescriptor("beta") << 3 << true;
 }
 
 void TestZtVersion::statusOfDescriptors()
@@ -266,7 +260,7 @@ void TestZtVersion::statusOfDescriptors()
     m_lib.updateAuto(0); // no dialog: only the status is looked at here
     // Start from another status so that the row's own check is what is seen.
     if (status == 1)
-        m_server.setBody(kDescriptor, descriptor("3.0.1000.179", "0"));
+        m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179", "0"));
     waitForStatus(status == 1 ? 0 : 1);
     m_server.clearRoutes();
     m_server.setBody(kDescriptor, body);
@@ -280,7 +274,7 @@ void TestZtVersion::noSecondCheckWhileOneRuns()
 {
     m_lib.updateAuto(0);
     TestHttpServer::Route slow;
-    slow.body = descriptor("3.0.1000.178");
+    slow.body = updateDescriptor("3.0.1000.178");
     slow.headerDelayMs = 300;
     m_server.setRoute(kDescriptor, slow);
     startCheck(0, 1);
@@ -361,7 +355,7 @@ void TestZtVersion::dialogTexts()
     QFETCH(QStringList, texts);
     QFETCH(QString, title);
     m_lib.updateAuto(1);
-    m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179"));
     m_server.setBody(notesPath, notesBody);
     const SeenDialog seen = watchUpdateDialog(true, 0, chinese);
     QCOMPARE(seen.shown, 1);
@@ -380,7 +374,7 @@ void TestZtVersion::dialogTexts()
 void TestZtVersion::showAlwaysWithoutAutoCheck()
 {
     m_lib.updateAuto(0);
-    m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179"));
     QCOMPARE(watchUpdateDialog(true, 1, 1).shown, 1);
     settle();
     // Neither the preference nor showAlways: no dialog.
@@ -434,7 +428,7 @@ void TestZtVersion::dialogOpensOverTheHostWindow()
 void TestZtVersion::cancelDuringInstallerDownload()
 {
     m_lib.updateAuto(1);
-    m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179"));
     TestHttpServer::Route slow;
     slow.body = QByteArray(64 * 1024, 'i');
     slow.chunkDelayMs = 50;
@@ -463,7 +457,7 @@ void TestZtVersion::cancelDuringInstallerDownload()
 void TestZtVersion::cancelWhileTheSignatureIsFetched()
 {
     m_lib.updateAuto(1);
-    m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179"));
     m_server.setBody(kInstallerPath, QByteArray(4096, 'i'));
     TestHttpServer::Route stalled;
     stalled.body = QByteArray(256, 's');
@@ -490,7 +484,7 @@ void TestZtVersion::cancelWhileTheSignatureIsFetched()
 void TestZtVersion::networkFailureKeepsTheHost()
 {
     m_lib.updateAuto(1);
-    m_server.setBody(kDescriptor, descriptor("3.0.1000.179"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179"));
     TestHttpServer::Route dropped;
     dropped.body = QByteArray(8192, 'i');
     dropped.dropAfter = 3000;

@@ -1,4 +1,5 @@
 #include "TestHttpServer.h"
+#include "UpdateDescriptor.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -24,8 +25,7 @@ constexpr int kStepUs = 1000;
 // A descriptor and notes that keep the check reading for a while.
 QByteArray largeDescriptor()
 {
-    QByteArray body = "[update]\nurl=download.example\ndir=pkg\nfile=setup.exe\n"
-                      "ver=3.0.1000.179\nver2=3.0.179\ntitle=T\ntype=1\nnotes=notes_cn.txt\n";
+    QByteArray body = updateDescriptor();
     while (body.size() < 60 * 1024)
         body += "; padding line of the descriptor\n";
     return body;

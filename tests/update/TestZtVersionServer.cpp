@@ -1,5 +1,6 @@
 #include "LibraryWorkers.h"
 #include "TestHttpServer.h"
+#include "UpdateDescriptor.h"
 #include "ZtVersionLibrary.h"
 
 #include <QApplication>
@@ -19,13 +20,6 @@ namespace {
 const QString kDescriptor = QStringLiteral("/Kavio/config.txt");
 const QString kNotes = QStringLiteral("/pkg/notes_cn.txt");
 const QString kDocument = QStringLiteral("/Pelmo/Tavro_New.pdf");
-
-QByteArray descriptor(const QByteArray& lines = "ver=3.0.1000.179\ntype=1\n")
-{
-    return "[update]\nurl=download.example\ndir=pkg\nfile=setup.exe\nver2=3.0.179\n"
-           "title=T\nnotes=notes_cn.txt\n" +
-           lines;
-}
 
 QByteArray lines(int count)
 {
@@ -144,7 +138,7 @@ void TestZtVersionServer::checkStatus_data()
     // limit is what ends the check.
     QTest::addColumn<QByteArray>("limitPercent");
     TestHttpServer::Route plain;
-    plain.body = descriptor();
+    plain.body = updateDescriptor();
     TestHttpServer::Route dribbled = plain;
     dribbled.body += QByteArray(4096, ';');
     dribbled.chunkDelayMs = 100;
@@ -159,9 +153,9 @@ void TestZtVersionServer::checkStatus_data()
     moved.status = 302;
     moved.location = "/moved.txt";
     TestHttpServer::Route comment = plain;
-    comment.body = descriptor("ver=3.0.1000.179\ntype=1 ;offered\n");
+    comment.body = updateDescriptor("3.0.1000.179", "1 ;offered");
     TestHttpServer::Route quoted = plain;
-    quoted.body = descriptor("ver='3.0.1000.179'\ntype='1'\n");
+    quoted.body = updateDescriptor("'3.0.1000.179'", "'1'");
 
     QTest::newRow("plain") << plain << lines(2) << 3 << QByteArray("2");
     QTest::newRow("descriptor dribbled past its time limit")
@@ -189,11 +183,11 @@ void TestZtVersionServer::checkStatus()
     auto restore = qScopeGuard([] { qputenv("ZTVERSION_TIME_LIMIT_PERCENT", "2"); });
     int last = -1;
     // Start from status 0, which no row gives.
-    m_server.setBody(kDescriptor, descriptor("ver=3.0.1000.179\ntype=0\n"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179", "0"));
     QVERIFY(checkGives(0, &last));
     m_server.clearRoutes();
     m_server.setRoute(kDescriptor, route);
-    m_server.setBody(QStringLiteral("/moved.txt"), descriptor());
+    m_server.setBody(QStringLiteral("/moved.txt"), updateDescriptor());
     m_server.setBody(kNotes, notes);
     QVERIFY2(checkGives(status, &last), qPrintable(QStringLiteral("last status %1").arg(last)));
     QVERIFY(m_server.countRequests(kDescriptor) <= 6 * 2); // two checks, five redirects each
@@ -207,7 +201,7 @@ void TestZtVersionServer::redirectToFtpIsNotFollowed()
     TestHttpServer::Route toFtp;
     toFtp.status = 302;
     toFtp.location = QStringLiteral("ftp://127.0.0.1:%1/config.txt").arg(ftp.serverPort()).toUtf8();
-    m_server.setBody(kDescriptor, descriptor("ver=3.0.1000.179\ntype=0\n"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179", "0"));
     int last = -1;
     QVERIFY(checkGives(0, &last));
     m_server.setRoute(kDescriptor, toFtp);
@@ -246,7 +240,7 @@ void TestZtVersionServer::updateLinkIsNeverFollowed()
         return QFile::link(outside.filePath(target), link);
     };
     QTRY_VERIFY(makeLink());
-    m_server.setBody(kDescriptor, descriptor());
+    m_server.setBody(kDescriptor, updateDescriptor());
     m_server.setBody(kNotes, lines(2));
     int last = -1;
     QVERIFY(checkGives(3, &last));
@@ -321,7 +315,7 @@ void TestZtVersionServer::documentWhenHeadIsRefused()
 void TestZtVersionServer::documentVersionKeepsWholeCharacters()
 {
     const QByteArray version = QString(100, QChar(0x6587)).toUtf8(); // 300 bytes
-    m_server.setBody(kDescriptor, descriptor() + "[document]\nversion=" + version + "\n");
+    m_server.setBody(kDescriptor, updateDescriptor() + "[document]\nversion=" + version + "\n");
     m_server.setBody(kNotes, lines(2));
     int last = -1;
     QVERIFY(checkGives(3, &last));
@@ -348,7 +342,7 @@ void TestZtVersionServer::englishLabelsAndLongStatusFit()
 {
     QFETCH(QByteArray, chineseNotes);
     QFETCH(QString, firstNote);
-    m_server.setBody(kDescriptor, descriptor());
+    m_server.setBody(kDescriptor, updateDescriptor());
     if (!chineseNotes.isEmpty())
         m_server.setBody(kNotes, chineseNotes);
     QString note;
@@ -407,7 +401,7 @@ void TestZtVersionServer::preferenceReadsLeadingDigits()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[update]\nauto=1abc\n");
     file.close();
-    m_server.setBody(kDescriptor, descriptor("ver=3.0.1000.179\ntype=0\n"));
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179", "0"));
     int last = -1;
     QVERIFY(checkGives(0, &last));
     QSettings settings(path, QSettings::IniFormat);

@@ -60,13 +60,13 @@ private:
         auto* status = dialog->findChild<QLabel*>(QStringLiteral("id3008"));
         if (!m_pressed) {
             m_pressed = true;
+            // Every step as it happens: the last one may come just before
+            // the library ends the host.
+            connect(progress, &QProgressBar::valueChanged, this,
+                    [](int value) { say(QStringLiteral("PROGRESS %1").arg(value)); });
             say(QStringLiteral("START"));
             start->click();
             return;
-        }
-        if (progress->value() != m_progress) {
-            m_progress = progress->value();
-            say(QStringLiteral("PROGRESS %1").arg(m_progress));
         }
         if (status->text() != m_status) {
             m_status = status->text();
@@ -86,7 +86,6 @@ private:
     QTimer m_timer;
     bool m_pressed = false;
     int m_idlePolls = 0;
-    int m_progress = -1;
     QString m_status;
 };
 

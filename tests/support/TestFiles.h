@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <sys/mount.h>
+#include <unistd.h>
 
 // Files for tests that read back what was written, and a full disk.
 
@@ -17,6 +19,15 @@ inline void writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// Writes a data file for a test and returns its path.
+inline QString writtenFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 // A tmpfs of 64 KB mounted on a folder for one scope (root only).
@@ -53,3 +64,13 @@ private:
     QString m_path;
     bool m_mounted = false;
 };
+
+// Mounts a TinyFileSystem called `name` on the folder `where` (made first)
+// for the rest of the test; the test is skipped where that cannot be done.
+#define MOUNT_TINY_FILE_SYSTEM(name, where)                                                        \
+    if (::geteuid() != 0)                                                                          \
+        QSKIP("mounting a tiny tmpfs needs root");                                                 \
+    QVERIFY(QDir().mkpath(where));                                                                 \
+    TinyFileSystem name(where);                                                                    \
+    if (!name.isMounted())                                                                         \
+    QSKIP("this machine does not let us mount a tmpfs")

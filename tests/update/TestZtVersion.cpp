@@ -246,6 +246,13 @@ void TestZtVersion::statusOfDescriptors_data()
     QTest::newRow("no ver") << QByteArray("[update]\nurl=h\ntype=1\n") << 1 << false;
     QTest::newRow("no type") << QByteArray("[update]\nurl=h\nver=3.0.1000.179\n") << 1 << false;
     QTest::newRow("empty") << QByteArray() << 1 << false;
+    // Keys count only in their own section, whose name matches in any case.
+    QTest::newRow("type in the section before")
+        << QByteArray("[other]\ntype=1\n[update]\nurl=h\nver=3.0.1000.179\n") << 1 << false;
+    QTest::newRow("type in the section after")
+        << QByteArray("[update]\nurl=h\nver=3.0.1000.179\n[other]\ntype=1\n") << 1 << false;
+    QTest::newRow("section name in capitals")
+        << updateDescriptor("3.0.1000.179", "0").replace("[update]", "[ UPDATE ]") << 0 << false;
     QTest::newRow("same version") << updateDescriptor("3.0.1000.178") << 2 << true;
     QTest::newRow("older version 3.1") << updateDescriptor("3.1") << 2 << true;
     QTest::newRow("newer version") << updateDescriptor("3.0.1000.179") << 3 << true;

@@ -101,6 +101,11 @@ public:
         setOption(CURLOPT_FOLLOWLOCATION, 1L);
         setOption(CURLOPT_MAXREDIRS, kMaxRedirects);
         setOption(CURLOPT_REDIR_PROTOCOLS_STR, m_url.startsWith("https:") ? "https" : "http,https");
+        // Tests trust their own throw-away certificate authority instead of
+        // the system's (as they name their own server).
+        const QByteArray authorities = qgetenv("ZTVERSION_CA_FILE");
+        if (!authorities.isEmpty())
+            setOption(CURLOPT_CAINFO, authorities.constData());
         setOption(CURLOPT_FAILONERROR, 1L);
         setOption(CURLOPT_NOSIGNAL, 1L);
         setOption(CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);

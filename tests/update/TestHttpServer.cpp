@@ -3,13 +3,35 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace {
 QSemaphore* g_ready = nullptr;
-}
+
+// Hands out connections that have started TLS with the configuration.
+class TlsServer : public QTcpServer
+{
+public:
+    explicit TlsServer(const QSslConfiguration& tls) : m_tls(tls) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setSslConfiguration(m_tls);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+private:
+    QSslConfiguration m_tls;
+};
+
+} // namespace
 
 // One connection: reads the request, answers by the route.
 class HttpConnection : public QObject
@@ -101,19 +123,24 @@ TestHttpServer::~TestHttpServer()
     wait();
 }
 
-QString TestHttpServer::startServing()
+QString TestHttpServer::startServing(const QSslConfiguration& tls)
 {
+    m_tls = tls;
     QSemaphore ready;
     g_ready = &ready;
     start();
     ready.acquire();
     g_ready = nullptr;
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls.isNull() ? QStringLiteral("http") : QStringLiteral("https"))
+        .arg(m_port);
 }
 
 void TestHttpServer::run()
 {
-    QTcpServer server;
+    TlsServer tls(m_tls);
+    QTcpServer plain;
+    QTcpServer& server = m_tls.isNull() ? plain : tls;
     server.listen(QHostAddress::LocalHost, 0);
     m_port = server.serverPort();
     QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {

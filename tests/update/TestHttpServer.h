@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
+#include <QSslConfiguration>
 #include <QStringList>
 #include <QThread>
 
@@ -27,8 +28,9 @@ public:
     TestHttpServer();
     ~TestHttpServer() override;
 
-    // Starts listening; the base URL ("http://127.0.0.1:<port>").
-    QString startServing();
+    // Starts listening; the base URL ("http://127.0.0.1:<port>"). With a
+    // TLS configuration it speaks https ("https://127.0.0.1:<port>").
+    QString startServing(const QSslConfiguration& tls = QSslConfiguration());
     void setRoute(const QString& path, const Route& route);
     void setBody(const QString& path, const QByteArray& body);
     void clearRoutes();
@@ -50,4 +52,5 @@ private:
     QStringList m_requests;
     QByteArray m_lastHeaders;
     quint16 m_port = 0;
+    QSslConfiguration m_tls;
 };

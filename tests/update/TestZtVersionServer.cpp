@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -27,6 +29,35 @@ QByteArray lines(int count)
     for (int line = 0; line < count; ++line)
         text += "note\n";
     return text;
+}
+
+// A throw-away certificate for 127.0.0.1 made by openssl in the folder
+// (cert.pem): the TLS configuration of a server that presents it, or a null
+// one.
+QSslConfiguration throwAwayCertificate(const QString& folder)
+{
+    const QString key = folder + QStringLiteral("/key.pem");
+    const QString certificate = folder + QStringLiteral("/cert.pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                   QStringLiteral("ec_paramgen_curve:P-256"), QStringLiteral("-nodes"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate,
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return QSslConfiguration();
+    QFile keyFile(key);
+    QFile certificateFile(certificate);
+    if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
+        return QSslConfiguration();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return tls;
 }
 
 QString hostFolder()
@@ -51,6 +82,8 @@ private slots:
     void checkStatus_data();
     void checkStatus();
     void redirectToFtpIsNotFollowed();
+    void httpsStaysHttps_data();
+    void httpsStaysHttps();
     void updateLinkIsNeverFollowed_data();
     void updateLinkIsNeverFollowed();
     void pagesGoToTheDesktopOpener_data();
@@ -207,6 +240,53 @@ void TestZtVersionServer::redirectToFtpIsNotFollowed()
     m_server.setRoute(kDescriptor, toFtp);
     QVERIFY(checkGives(1, &last));
     QVERIFY(!ftp.waitForNewConnection(0));
+}
+
+void TestZtVersionServer::httpsStaysHttps_data()
+{
+    QTest::addColumn<bool>("toHttps");
+    QTest::addColumn<int>("status");
+    QTest::newRow("redirect to https is followed") << true << 2;
+    QTest::newRow("redirect to http is refused") << false << 1;
+}
+
+// From an https server a redirect leads to https only: nothing asks the
+// plain http server.
+void TestZtVersionServer::httpsStaysHttps()
+{
+    QFETCH(bool, toHttps);
+    QFETCH(int, status);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("this Qt has no TLS");
+    QTemporaryDir folder;
+    const QSslConfiguration tls = throwAwayCertificate(folder.path());
+    QVERIFY2(!tls.isNull(), "openssl made no certificate");
+    TestHttpServer secure;
+    const QString secureBase = secure.startServing(tls);
+    struct Restore
+    {
+        QByteArray base;
+        ~Restore()
+        {
+            qputenv("ZTVERSION_SERVER", base);
+            qunsetenv("ZTVERSION_CA_FILE");
+        }
+    } restore{m_base.toUtf8()};
+    qputenv("ZTVERSION_SERVER", secureBase.toUtf8());
+    qputenv("ZTVERSION_CA_FILE", QFile::encodeName(folder.filePath(QStringLiteral("cert.pem"))));
+    int last = -1;
+    secure.setBody(kDescriptor, updateDescriptor("3.0.1000.179", "0"));
+    QVERIFY2(checkGives(0, &last), "the https server is not trusted");
+
+    const QByteArray sameVersion = updateDescriptor("3.0.1000.178");
+    secure.setBody(QStringLiteral("/moved.txt"), sameVersion);
+    m_server.setBody(QStringLiteral("/moved.txt"), sameVersion);
+    TestHttpServer::Route moved;
+    moved.status = 302;
+    moved.location = ((toHttps ? secureBase : m_base) + QStringLiteral("/moved.txt")).toUtf8();
+    secure.setRoute(kDescriptor, moved);
+    QVERIFY2(checkGives(status, &last), qPrintable(QStringLiteral("last status %1").arg(last)));
+    QCOMPARE(m_server.countRequests(QStringLiteral("/moved.txt")), 0);
 }
 
 void TestZtVersionServer::updateLinkIsNeverFollowed_data()

@@ -1,8 +1,7 @@
 #include "tools/panel-emulator/PanelEmulator.h"
 
-#include "project/Crc16Modbus.h"
 #include "project/OutputFile.h"
-#include "serial/PanelFrame.h"
+#include "tools/panel-emulator/WireFrames.h"
 
 #include <QDir>
 #include <QThread>
@@ -12,7 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-using namespace PanelFrame;
+using namespace WireFrames;
 
 namespace {
 
@@ -21,19 +20,6 @@ constexpr int kBlockSize = 20;
 quint32 hexField(const QByteArray& fields, int at, int digits, bool* ok)
 {
     return fields.mid(at, digits).toUInt(ok, 16);
-}
-
-QByteArray replyFrame(const QByteArray& payload)
-{
-    QByteArray digits;
-    for (char byte : payload)
-        digits += hexDigits(quint8(byte), 2);
-    QByteArray frame;
-    frame.append(STX);
-    frame.append(digits);
-    frame.append(ETX);
-    frame.append(hexDigits(frameSum(frame.constData(), frame.constData() + frame.size()), 2));
-    return frame;
 }
 
 QByteArray bigEndian(quint16 value)
@@ -117,16 +103,16 @@ void PanelEmulator::serve(const std::atomic<bool>& stop)
 void PanelEmulator::feed(char byte)
 {
     if (m_frame.isEmpty()) {
-        if (byte == ENQ)
+        if (byte == kEnq)
             handleEnquiry();
-        else if (byte == STX)
+        else if (byte == kStx)
             m_frame.append(byte);
         else
             logLine(QStringLiteral("NOISE %1").arg(quint8(byte), 2, 16, QLatin1Char('0')));
         return;
     }
     m_frame.append(byte);
-    if (byte == ETX && m_etxAt < 0)
+    if (byte == kEtx && m_etxAt < 0)
         m_etxAt = m_frame.size() - 1;
     if (m_etxAt >= 0 && m_frame.size() == m_etxAt + 3) {
         const QByteArray frame = m_frame;
@@ -142,16 +128,15 @@ void PanelEmulator::handleEnquiry()
     if (m_options.garbageEnquiry)
         reply(QByteArray("x"), 1);
     else
-        reply(QByteArray(1, ACK), 1);
+        reply(QByteArray(1, kAck), 1);
 }
 
 void PanelEmulator::handleFrame(const QByteArray& frame)
 {
     const int etx = frame.size() - 3;
-    const quint8 sum = frameSum(frame.constData(), frame.constData() + etx + 1);
-    if (frame.right(2) != hexDigits(sum, 2) || frame.size() < 5) {
+    if (!sumMatches(frame)) {
         logLine(QStringLiteral("BAD %1").arg(QString::fromLatin1(frame.toHex())));
-        reply(QByteArray(1, NAK), frame.size());
+        reply(QByteArray(1, kNak), frame.size());
         return;
     }
     const char command = frame.at(1);
@@ -166,7 +151,7 @@ void PanelEmulator::handleFrame(const QByteArray& frame)
         m_updateMode = true;
         m_firmware.clear();
         m_lastFirmwareBlock.clear();
-        reply(QByteArray(1, ACK), frame.size());
+        reply(QByteArray(1, kAck), frame.size());
     } else if (command == 'z' && fields.startsWith('0') && fields.size() == 5) {
         handleVerify(fields, frame);
     } else if (command == '{') {
@@ -177,7 +162,7 @@ void PanelEmulator::handleFrame(const QByteArray& frame)
         handleSave(frame);
     } else {
         logLine(QStringLiteral("UNKNOWN %1").arg(QString::fromLatin1(frame.toHex())));
-        reply(QByteArray(1, NAK), frame.size());
+        reply(QByteArray(1, kNak), frame.size());
     }
 }
 
@@ -196,12 +181,12 @@ void PanelEmulator::handleProjectBlock(const QByteArray& fields, const QByteArra
     }
     if (block == m_options.nakBlock) {
         logLine(QStringLiteral("FAULT nak"));
-        reply(QByteArray(1, NAK), frame.size());
+        reply(QByteArray(1, kNak), frame.size());
         return;
     }
     if (block == m_options.badSumBlock) {
         logLine(QStringLiteral("FAULT badsum"));
-        QByteArray bad = replyFrame(QByteArray(1, ACK));
+        QByteArray bad = replyFrame(QByteArray(1, kAck));
         bad[bad.size() - 1] = bad.at(bad.size() - 1) == '0' ? '1' : '0';
         reply(bad, frame.size());
         return;
@@ -219,12 +204,12 @@ void PanelEmulator::handleProjectBlock(const QByteArray& fields, const QByteArra
     if (!addressOk || !countOk || address != quint32(m_image.size() & 0xFFFF) ||
         !decodeData(fields, 6, count, data)) {
         logLine(QStringLiteral("REJECT %1").arg(address));
-        reply(QByteArray(1, NAK), frame.size());
+        reply(QByteArray(1, kNak), frame.size());
         return;
     }
     m_image.append(data);
     m_lastProjectBlock = fields;
-    reply(QByteArray(1, ACK), frame.size());
+    reply(QByteArray(1, kAck), frame.size());
     if (++m_blocksAcked == m_options.hangupAfter) {
         logLine(QStringLiteral("FAULT hangup"));
         hangUp();
@@ -244,12 +229,12 @@ void PanelEmulator::handleFirmwareBlock(const QByteArray& fields, const QByteArr
     if (!m_updateMode || !addressOk || !countOk || address != quint32(m_firmware.size()) ||
         !decodeData(fields, 10, count, data)) {
         logLine(QStringLiteral("REJECT %1").arg(address));
-        reply(QByteArray(1, NAK), frame.size());
+        reply(QByteArray(1, kNak), frame.size());
         return;
     }
     m_firmware.append(data);
     m_lastFirmwareBlock = fields;
-    reply(QByteArray(1, ACK), frame.size());
+    reply(QByteArray(1, kAck), frame.size());
 }
 
 void PanelEmulator::handleVerify(const QByteArray& fields, const QByteArray& frame)
@@ -257,12 +242,12 @@ void PanelEmulator::handleVerify(const QByteArray& fields, const QByteArray& fra
     bool ok = false;
     const quint16 crc = quint16(hexField(fields, 1, 4, &ok));
     const bool matches = ok && m_updateMode && !m_options.rejectFirmware &&
-                         m_firmware.size() >= 6 && crc16Modbus(m_firmware) == crc;
+                         m_firmware.size() >= 6 && crc16(m_firmware) == crc;
     logLine(QStringLiteral("VFY %1 %2")
-                .arg(QString::fromLatin1(hexDigits(crc, 4)),
+                .arg(QString::fromLatin1(hex(crc, 4)),
                      matches ? QStringLiteral("ok") : QStringLiteral("bad")));
     if (!matches) {
-        reply(QByteArray(1, NAK), frame.size());
+        reply(QByteArray(1, kNak), frame.size());
         return;
     }
     // The panel now runs the new firmware.
@@ -272,18 +257,18 @@ void PanelEmulator::handleVerify(const QByteArray& fields, const QByteArray& fra
     m_updateMode = false;
     if (!m_options.firmwareOut.isEmpty())
         saveFile(m_options.firmwareOut, m_firmware);
-    reply(QByteArray(1, ACK), frame.size());
+    reply(QByteArray(1, kAck), frame.size());
 }
 
 bool PanelEmulator::isRepeat(const QByteArray& fields, const QByteArray& last,
                              const QByteArray& frame)
 {
-    // The host sends a block again when its ACK came late: a panel
+    // The host sends a block again when its kAck came late: a panel
     // acknowledges it once more and keeps what it has.
     if (last.isEmpty() || fields != last)
         return false;
     logLine(QStringLiteral("REPEAT"));
-    reply(QByteArray(1, m_options.refuseRepeats ? NAK : ACK), frame.size());
+    reply(QByteArray(1, m_options.refuseRepeats ? kNak : kAck), frame.size());
     return true;
 }
 
@@ -294,7 +279,7 @@ void PanelEmulator::handleSave(const QByteArray& frame)
     if (m_options.silentSave)
         return;
     const bool saved = m_options.imageOut.isEmpty() || saveFile(m_options.imageOut, m_image);
-    reply(QByteArray(1, saved ? ACK : NAK), frame.size());
+    reply(QByteArray(1, saved ? kAck : kNak), frame.size());
 }
 
 bool PanelEmulator::saveFile(const QString& path, const QByteArray& bytes)

@@ -93,16 +93,33 @@ bool writeInPlace(const QString& path, const QByteArray& bytes, bool regularFile
     return ok;
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+// Writes every byte to a device, going on after a short write until the
+// device says why it cannot take more.
+bool writeWhole(QIODevice& device, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                     const DeviceFilter& filter)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    const std::unique_ptr<QIODevice> filtered = filter ? filter(file) : nullptr;
+    QIODevice& sink = filtered ? *filtered : file;
     // QSaveFile buffers small files and renames them even when the final
     // flush fails (a full disk), so every step is checked before commit().
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
+    if (!writeWhole(sink, bytes) || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : sink.errorString();
         file.cancelWriting();
         return fail(error, QStringLiteral("cannot write %1: %2").arg(path, reason));
     }
@@ -160,7 +177,13 @@ int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
-bool write(const QString& given, const QByteArray& bytes, QString* error)
+bool write(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return write(path, bytes, error, DeviceFilter());
+}
+
+bool write(const QString& given, const QByteArray& bytes, QString* error,
+           const DeviceFilter& filter)
 {
     if (given == QLatin1String("-"))
         return writeToDescriptor(STDOUT_FILENO, QStringLiteral("standard output"), bytes, false,
@@ -170,14 +193,14 @@ bool write(const QString& given, const QByteArray& bytes, QString* error)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno != ENOENT)
             return failWith(error, given, errno);
-        return writeAtomically(path, bytes, error);
+        return writeAtomically(path, bytes, error, filter);
     }
     if (S_ISDIR(info.st_mode))
         return fail(error, QStringLiteral("cannot write %1: it is a folder").arg(given));
     if (!S_ISREG(info.st_mode))
         return writeInPlace(path, bytes, false, error);
     if (mayReplace(path, info))
-        return writeAtomically(path, bytes, error);
+        return writeAtomically(path, bytes, error, filter);
     return writeInPlace(path, bytes, true, error);
 }
 

@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
+
+class QIODevice;
 
 // Writing a whole file so that a failure never passes for success and never
 // costs the file that was there before.
@@ -24,6 +28,12 @@
 namespace OutputFile {
 
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// A device that the bytes of a replacing write pass through on their way to
+// the temporary file (tests put one here that fails as a full disk would).
+using DeviceFilter = std::function<std::unique_ptr<QIODevice>(QIODevice& file)>;
+bool write(const QString& path, const QByteArray& bytes, QString* error,
+           const DeviceFilter& filter);
 
 enum class Created
 {

@@ -1,3 +1,4 @@
+#include "FailingDevice.h"
 #include "TestFiles.h"
 #include "project/OutputFile.h"
 
@@ -59,6 +60,8 @@ private slots:
     void keepsHardLinks();
     void writesIntoFifoAndDevices();
     void refusesFolders();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
     void failureKeepsTheOldFile_data();
     void failureKeepsTheOldFile();
     void sameFile();
@@ -147,6 +150,41 @@ void TestOutputFile::refusesFolders()
     QString error;
     QVERIFY(!OutputFile::write(m_dir->path(), "x", &error));
     QVERIFY(error.contains(QLatin1String("folder")));
+}
+
+void TestOutputFile::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("room"); // bytes written before the device fails
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("no room, 3 KB") << 3000 << 0 << true;
+    QTest::newRow("room for one byte") << 3000 << 1 << true;
+    QTest::newRow("all but the last byte of 3 KB") << 3000 << 2999 << true;
+    QTest::newRow("all but the last byte of 100 KB") << 100000 << 99999 << true;
+    QTest::newRow("a new file") << 3000 << 1000 << false;
+}
+
+// The same guarantee without root or a full disk: a device that fails after
+// some bytes stands for the disk.
+void TestOutputFile::failedWriteKeepsTheOldFile()
+{
+    QFETCH(int, size);
+    QFETCH(int, room);
+    QFETCH(bool, oldFile);
+    const QString file = path(QStringLiteral("project.kavio"));
+    const QByteArray old(2700, 'o');
+    if (oldFile)
+        writeAll(file, old);
+    const auto failing = [room](QIODevice& target) -> std::unique_ptr<QIODevice> {
+        return std::make_unique<FailingDevice>(target, room);
+    };
+    QString error;
+    QVERIFY(!OutputFile::write(file, QByteArray(size, 'n'), &error, failing));
+    QVERIFY2(error.contains(QLatin1String("No space left on device")), qPrintable(error));
+    QCOMPARE(QFileInfo::exists(file), oldFile);
+    if (oldFile)
+        QCOMPARE(readAll(file), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), oldFile ? 1 : 0);
 }
 
 void TestOutputFile::failureKeepsTheOldFile_data()

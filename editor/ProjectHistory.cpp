@@ -65,16 +65,9 @@ void ProjectHistory::reset(CLedProject* project, bool saved)
         m_stack.resetClean();
 }
 
-QByteArray ProjectHistory::snapshot()
+QByteArray ProjectHistory::snapshot() const
 {
-    const QString path = m_project->filePath;
-    const qint32 page = m_project->currentPage;
-    m_project->filePath.clear();
-    m_project->currentPage = 0;
-    QByteArray bytes = CLedProjectFile::toBytes(*m_project);
-    m_project->filePath = path;
-    m_project->currentPage = page;
-    return bytes;
+    return CLedProjectFile::toBytes(*m_project, CLedProjectFile::Leave::Place);
 }
 
 void ProjectHistory::record(const QString& step, int page, bool mergeable)

@@ -36,7 +36,7 @@ signals:
 private:
     // The project's bytes without what only describes where it is and what
     // is selected (file path, current page), which no step changes.
-    QByteArray snapshot();
+    QByteArray snapshot() const;
     void apply(const QByteArray& bytes, int page);
 
     QUndoStack m_stack;

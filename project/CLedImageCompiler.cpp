@@ -55,9 +55,9 @@ quint8 bits(std::initializer_list<bool> flags)
     return value;
 }
 
-QByteArray header(CLedProject& p, quint16 checksum)
+QByteArray header(const CLedProject& p, quint16 checksum)
 {
-    CLedPanelOptions& options = p.options();
+    const CLedPanelOptions& options = p.options();
     QByteArray out;
     out.append("QD", 2);
     appendU16(out, p.modelIndex);
@@ -128,9 +128,9 @@ void appendDynamicTextRows(QByteArray& out, const CLedProject& p, quint32 rows)
     }
 }
 
-QByteArray parameterBlock(CLedProject& p)
+QByteArray parameterBlock(const CLedProject& p)
 {
-    CLedPanelOptions& o = p.options();
+    const CLedPanelOptions& o = p.options();
     const quint32 rows = o.dynTextRows();
     QByteArray out;
     appendByte(out,
@@ -198,7 +198,7 @@ QByteArray keyBlock(const CLedProject& p)
 
 } // namespace
 
-QByteArray buildPlainImage(CLedProject& project)
+QByteArray buildPlainImage(const CLedProject& project)
 {
     const QByteArray pages = pageArea(project);
     QByteArray image = header(project, crc16Modbus(pages));
@@ -217,7 +217,7 @@ QByteArray scramble(QByteArray image)
 
 } // namespace CLedImageCompiler
 
-QByteArray CLedProject::buildImage()
+QByteArray CLedProject::buildImage() const
 {
     return CLedImageCompiler::scramble(CLedImageCompiler::buildPlainImage(*this));
 }

@@ -21,9 +21,8 @@ constexpr char kTypeD = 0x44;
 constexpr char kBootTextMark = 0x5A;
 constexpr int kScreenSaverTextBytes = 24;
 
-// The image before scrambling. Reads options through their getters, whose
-// normalising write-backs are the only change made to the project.
-QByteArray buildPlainImage(CLedProject& project);
+// The image before scrambling.
+QByteArray buildPlainImage(const CLedProject& project);
 
 // XOR 0x59 over every byte (the same call unscrambles).
 QByteArray scramble(QByteArray image);

@@ -27,11 +27,42 @@ CLedPanelOptions::CLedPanelOptions()
     };
 }
 
+namespace {
+
+// The text stored for an option: a speed of 0 or 1 is 1, a boot time of 0
+// is 5. (An empty text stays empty: it stands for the option's default, and
+// a new project's file keeps it so.)
+QString normalised(CLedPanelOptions::Option option, const QString& text)
+{
+    using O = CLedPanelOptions;
+    const auto atLeast = [&text](quint32 limit, quint32 replacement) {
+        return text.toUInt() > limit ? text : QString::number(replacement);
+    };
+    switch (option) {
+    case O::ScreenSaverSpeed:
+    case O::BootTextSpeed:
+        return atLeast(1, 1);
+    case O::BootTextTime:
+        return atLeast(0, 5);
+    default:
+        return text;
+    }
+}
+
+} // namespace
+
 void CLedPanelOptions::setTexts(const QStringList& texts)
 {
     m_texts = texts;
     while (m_texts.size() < kCount)
         m_texts.append(QString());
+    for (int option = 0; option < kCount; ++option)
+        m_texts[option] = normalised(Option(option), m_texts.at(option));
+}
+
+void CLedPanelOptions::setText(Option option, const QString& text)
+{
+    m_texts[option] = normalised(option, text);
 }
 
 quint32 CLedPanelOptions::readUnsigned(Option option) const
@@ -39,30 +70,19 @@ quint32 CLedPanelOptions::readUnsigned(Option option) const
     return m_texts.at(option).toUInt();
 }
 
-quint32 CLedPanelOptions::readUnsignedOr(Option option, const char* fallback)
+quint32 CLedPanelOptions::readUnsignedOr(Option option, quint32 fallback) const
 {
-    if (m_texts.at(option).isEmpty())
-        m_texts[option] = QString::fromLatin1(fallback);
-    return readUnsigned(option);
-}
-
-quint32 CLedPanelOptions::readNormalised(Option option, quint32 limit, quint32 replacement)
-{
-    const quint32 value = readUnsigned(option);
-    if (value > limit)
-        return value;
-    m_texts[option] = QString::number(replacement);
-    return replacement;
+    return m_texts.at(option).isEmpty() ? fallback : readUnsigned(option);
 }
 
 void CLedPanelOptions::setNumber(Option option, quint32 value)
 {
-    m_texts[option] = QString::number(value);
+    setText(option, QString::number(value));
 }
 
 void CLedPanelOptions::setFlag(Option option, bool on)
 {
-    m_texts[option] = on ? QStringLiteral("1") : QStringLiteral("0");
+    setText(option, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 qint32 CLedPanelOptions::sixDigitMode() const
@@ -82,12 +102,12 @@ QString CLedPanelOptions::screenSaverText() const
 
 void CLedPanelOptions::setScreenSaverText(const QString& text)
 {
-    m_texts[ScreenSaverText] = text;
+    setText(ScreenSaverText, text);
 }
 
-quint32 CLedPanelOptions::displayBrightness()
+quint32 CLedPanelOptions::displayBrightness() const
 {
-    return readUnsignedOr(DisplayBrightness, "4");
+    return readUnsignedOr(DisplayBrightness, 4);
 }
 
 void CLedPanelOptions::setDisplayBrightness(quint32 value)
@@ -95,9 +115,9 @@ void CLedPanelOptions::setDisplayBrightness(quint32 value)
     setNumber(DisplayBrightness, value);
 }
 
-quint32 CLedPanelOptions::dynTextSlide()
+quint32 CLedPanelOptions::dynTextSlide() const
 {
-    return readUnsignedOr(DynTextSlide, "0");
+    return readUnsigned(DynTextSlide);
 }
 
 void CLedPanelOptions::setDynTextSlide(bool on)
@@ -105,9 +125,9 @@ void CLedPanelOptions::setDynTextSlide(bool on)
     setFlag(DynTextSlide, on);
 }
 
-quint32 CLedPanelOptions::dynTextSpeed()
+quint32 CLedPanelOptions::dynTextSpeed() const
 {
-    const quint32 value = readUnsignedOr(DynTextSpeed, "1");
+    const quint32 value = readUnsignedOr(DynTextSpeed, 1);
     return value == 0 ? 1 : value;
 }
 
@@ -116,9 +136,9 @@ void CLedPanelOptions::setDynTextSpeed(quint32 value)
     setNumber(DynTextSpeed, value);
 }
 
-quint32 CLedPanelOptions::dynTextRows()
+quint32 CLedPanelOptions::dynTextRows() const
 {
-    return readUnsignedOr(DynTextRows, "0");
+    return readUnsigned(DynTextRows);
 }
 
 void CLedPanelOptions::setDynTextRows(quint32 value)
@@ -133,7 +153,7 @@ QString CLedPanelOptions::dynTextValues() const
 
 void CLedPanelOptions::setDynTextValues(const QString& text)
 {
-    m_texts[DynTextValues] = text;
+    setText(DynTextValues, text);
 }
 
 QString CLedPanelOptions::dynTextContents() const
@@ -143,7 +163,7 @@ QString CLedPanelOptions::dynTextContents() const
 
 void CLedPanelOptions::setDynTextContents(const QString& text)
 {
-    m_texts[DynTextContents] = text;
+    setText(DynTextContents, text);
 }
 
 quint32 CLedPanelOptions::screenSaverSlide() const
@@ -156,9 +176,9 @@ void CLedPanelOptions::setScreenSaverSlide(bool on)
     setFlag(ScreenSaverSlide, on);
 }
 
-quint32 CLedPanelOptions::screenSaverSpeed()
+quint32 CLedPanelOptions::screenSaverSpeed() const
 {
-    return readNormalised(ScreenSaverSpeed, 1, 1);
+    return readUnsigned(ScreenSaverSpeed);
 }
 
 void CLedPanelOptions::setScreenSaverSpeed(quint32 value)
@@ -186,9 +206,9 @@ void CLedPanelOptions::setBootTextSlide(bool on)
     setFlag(BootTextSlide, on);
 }
 
-quint32 CLedPanelOptions::bootTextSpeed()
+quint32 CLedPanelOptions::bootTextSpeed() const
 {
-    return readNormalised(BootTextSpeed, 1, 1);
+    return readUnsigned(BootTextSpeed);
 }
 
 void CLedPanelOptions::setBootTextSpeed(quint32 value)
@@ -196,9 +216,9 @@ void CLedPanelOptions::setBootTextSpeed(quint32 value)
     setNumber(BootTextSpeed, value);
 }
 
-quint32 CLedPanelOptions::bootTextTime()
+quint32 CLedPanelOptions::bootTextTime() const
 {
-    return readNormalised(BootTextTime, 0, 5);
+    return readUnsigned(BootTextTime);
 }
 
 void CLedPanelOptions::setBootTextTime(quint32 value)
@@ -213,12 +233,12 @@ QString CLedPanelOptions::bootText() const
 
 void CLedPanelOptions::setBootText(const QString& text)
 {
-    m_texts[BootText] = text;
+    setText(BootText, text);
 }
 
-quint32 CLedPanelOptions::navLampsOff()
+quint32 CLedPanelOptions::navLampsOff() const
 {
-    return readUnsignedOr(NavLampsOff, "0");
+    return readUnsigned(NavLampsOff);
 }
 
 void CLedPanelOptions::setNavLampsEnabled(bool enabled)

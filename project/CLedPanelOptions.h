@@ -3,9 +3,9 @@
 #include <QStringList>
 
 // The 21 panel option texts of a project, addressed by position. Numbers are
-// kept as decimal text and flags as "1"/"0". The getters apply each option's
-// reading rule; some of them normalise the stored text as they read it, which
-// is why they are not const.
+// kept as decimal text and flags as "1"/"0". A text is normalised as it is
+// stored (a boot time of 0 becomes "5", a speed of 0 becomes "1"), and an
+// empty text reads as its option's default, so the getters only read.
 class CLedPanelOptions
 {
 public:
@@ -42,19 +42,19 @@ public:
     // Replaces the texts, padding them with empty texts to 21 entries.
     void setTexts(const QStringList& texts);
     QString text(Option option) const { return m_texts.at(option); }
-    void setText(Option option, const QString& text) { m_texts[option] = text; }
+    void setText(Option option, const QString& text);
 
     qint32 sixDigitMode() const;
     void setSixDigitMode(bool on);
     QString screenSaverText() const;
     void setScreenSaverText(const QString& text);
-    quint32 displayBrightness();
+    quint32 displayBrightness() const;
     void setDisplayBrightness(quint32 value);
-    quint32 dynTextSlide();
+    quint32 dynTextSlide() const;
     void setDynTextSlide(bool on);
-    quint32 dynTextSpeed();
+    quint32 dynTextSpeed() const;
     void setDynTextSpeed(quint32 value);
-    quint32 dynTextRows();
+    quint32 dynTextRows() const;
     void setDynTextRows(quint32 value);
     QString dynTextValues() const;
     void setDynTextValues(const QString& text);
@@ -62,19 +62,19 @@ public:
     void setDynTextContents(const QString& text);
     quint32 screenSaverSlide() const;
     void setScreenSaverSlide(bool on);
-    quint32 screenSaverSpeed();
+    quint32 screenSaverSpeed() const;
     void setScreenSaverSpeed(quint32 value);
     quint32 bootTextEnabled() const;
     void setBootTextEnabled(bool on);
     quint32 bootTextSlide() const;
     void setBootTextSlide(bool on);
-    quint32 bootTextSpeed();
+    quint32 bootTextSpeed() const;
     void setBootTextSpeed(quint32 value);
-    quint32 bootTextTime();
+    quint32 bootTextTime() const;
     void setBootTextTime(quint32 value);
     QString bootText() const;
     void setBootText(const QString& text);
-    quint32 navLampsOff();
+    quint32 navLampsOff() const;
     void setNavLampsEnabled(bool enabled);
 
     // The dynamic text rows with their texts split once, so that reading
@@ -97,10 +97,8 @@ public:
 
 private:
     quint32 readUnsigned(Option option) const;
-    // Reads an unsigned option whose empty text is first replaced by `fallback`.
-    quint32 readUnsignedOr(Option option, const char* fallback);
-    // Reads an unsigned option; values up to `limit` are stored back and read as `replacement`.
-    quint32 readNormalised(Option option, quint32 limit, quint32 replacement);
+    // An empty text reads as `fallback`.
+    quint32 readUnsignedOr(Option option, quint32 fallback) const;
     void setNumber(Option option, quint32 value);
     void setFlag(Option option, bool on);
 

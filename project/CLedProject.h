@@ -49,7 +49,7 @@ public:
     bool save(const QString& path);
     int load(const QString& path);
     // The scrambled panel image (CLedImageCompiler.cpp).
-    QByteArray buildImage();
+    QByteArray buildImage() const;
 
     // Pages.
     int pageCount() const { return m_pages.size(); }

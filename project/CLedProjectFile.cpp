@@ -24,15 +24,16 @@ bool isRetiredModelName(const QString& name)
            name == QLatin1String("KAVIO-C");
 }
 
-void writeProject(ProjectStreamWriter& out, const CLedProject& p)
+void writeProject(ProjectStreamWriter& out, const CLedProject& p, Leave leave)
 {
-    out.writeText(p.banner);
-    out.writeText(p.version);
+    const bool withPlace = leave != Leave::Place;
+    out.writeText(kBanner);
+    out.writeText(kVersion);
     out.writeU32(p.plcVendorIndex);
     out.writeU32(p.plcModelIndex);
     out.writeText(p.modelName);
     out.writeText(p.portName);
-    out.writeText(p.filePath);
+    out.writeText(withPlace ? p.filePath : QString());
     out.writeLink(p.link);
     out.writeU32(p.password);
     out.writeU32(p.screenSaverTime);
@@ -52,7 +53,7 @@ void writeProject(ProjectStreamWriter& out, const CLedProject& p)
     out.writeU32(p.leftDecimals);
     out.writeU32(p.rightDecimals);
     out.writeBool(p.useBuzzer);
-    out.writeI32(p.currentPage);
+    out.writeI32(withPlace ? p.currentPage : 0);
     out.writeU32(quint32(p.pageCount()));
     for (const CLedPage& page : p.pages())
         out.writePage(page);
@@ -109,19 +110,17 @@ bool readProjectBody(ProjectStreamReader& in, CLedProject& p)
 
 } // namespace
 
-QByteArray toBytes(CLedProject& project)
+QByteArray toBytes(const CLedProject& project, Leave leave)
 {
-    project.banner = kBanner;
-    project.version = kVersion;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     ProjectStreamWriter out(&buffer);
-    writeProject(out, project);
+    writeProject(out, project, leave);
     return out.ok() ? bytes : QByteArray();
 }
 
-bool encode(CLedProject& project, QByteArray& bytes, QString* error)
+bool encode(const CLedProject& project, QByteArray& bytes, QString* error)
 {
     bytes = toBytes(project);
     QString reason;
@@ -140,7 +139,7 @@ bool encode(CLedProject& project, QByteArray& bytes, QString* error)
     return false;
 }
 
-bool save(CLedProject& project, const QString& path, QString* error)
+bool save(const CLedProject& project, const QString& path, QString* error)
 {
     // The whole file is made in memory first, so that nothing on disk is
     // touched before every byte of it is known.
@@ -205,6 +204,8 @@ LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedMa
 
 bool CLedProject::save(const QString& path)
 {
+    banner = CLedProjectFile::kBanner;
+    version = CLedProjectFile::kVersion;
     return CLedProjectFile::save(*this, path);
 }
 

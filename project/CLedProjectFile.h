@@ -23,16 +23,24 @@ enum LoadResult
     InvalidFormat = 2
 };
 
+// What the bytes of a project leave out: nothing, or its place (the file
+// path and the current page), which an undo step does not change.
+enum class Leave
+{
+    Nothing,
+    Place
+};
+
 // The file's bytes, or false with the reason: a project that cannot be
 // encoded, or whose file would be larger than load() takes (nothing could
-// open it again). Sets the banner and version fields first.
-bool encode(CLedProject& project, QByteArray& bytes, QString* error = nullptr);
+// open it again). The file always carries our banner and version.
+bool encode(const CLedProject& project, QByteArray& bytes, QString* error = nullptr);
 
 // Writes the project as OutputFile does: a failed or interrupted save leaves
 // the previous file whole where its folder allows a replacement, and a
 // project that encode() refuses leaves the file untouched. False, with the
 // reason in `error`, when any byte could not be written.
-bool save(CLedProject& project, const QString& path, QString* error = nullptr);
+bool save(const CLedProject& project, const QString& path, QString* error = nullptr);
 
 // Reads a project file (any kind of file: "-" and pipes too) into `project`.
 // A file larger than kMaxFileSize is InvalidFormat. A file that ends early, announces more
@@ -49,7 +57,7 @@ LoadResult load(CLedProject& project, const QString& path);
 
 // The file's bytes of a project held in memory (the editor's undo steps), and
 // the project read back from them, with the rules of save and load.
-QByteArray toBytes(CLedProject& project);
+QByteArray toBytes(const CLedProject& project, Leave leave = Leave::Nothing);
 LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models);
 LoadResult fromBytes(CLedProject& project, const QByteArray& bytes);
 

@@ -13,9 +13,9 @@ ImageCheck checkImage(const QByteArray& image)
     return ImageCheck::Ok;
 }
 
-QString undescribable(CLedProject& project)
+QString undescribable(const CLedProject& project)
 {
-    CLedPanelOptions& o = project.options();
+    const CLedPanelOptions& o = project.options();
     const std::pair<const char*, quint32> bytes[] = {{"dynTextRows", o.dynTextRows()},
                                                      {"dynTextSpeed", o.dynTextSpeed()},
                                                      {"screenSaverSpeed", o.screenSaverSpeed()},
@@ -64,7 +64,7 @@ QString imageCheckMessage(ImageCheck check, const QString& detail)
     return QString();
 }
 
-ImageCheck compileImage(CLedProject& project, QByteArray& out, QString* detail)
+ImageCheck compileImage(const CLedProject& project, QByteArray& out, QString* detail)
 {
     out.clear();
     if (project.pageCount() > CLedProject::kMaxPages)

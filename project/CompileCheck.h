@@ -25,7 +25,7 @@ ImageCheck checkImage(const QByteArray& image);
 
 // Why the project's image would not describe the project (English, for
 // the message); empty when every value fits its place in the image.
-QString undescribable(CLedProject& project);
+QString undescribable(const CLedProject& project);
 
 // The user's message for a refused image (Chinese source text, translated
 // through the "CompileCheck" context); empty for Ok. `detail` is the reason
@@ -34,7 +34,7 @@ QString imageCheckMessage(ImageCheck check, const QString& detail = QString());
 
 // Checks the project, builds its image into `out` and checks that; the
 // reason of NotDescribable in `detail`.
-ImageCheck compileImage(CLedProject& project, QByteArray& out, QString* detail = nullptr);
+ImageCheck compileImage(const CLedProject& project, QByteArray& out, QString* detail = nullptr);
 
 // Whether a panel takes an image of `imageBytes` bytes and `pages` pages
 // (TooLarge, TooManyPages or Ok), and why not as an English sentence for the

@@ -67,9 +67,9 @@ qint64 PanelSimulation::read(const CLedRegister& reg, bool isSigned) const
     return PanelDisplay::registerReading(m_memory.read(ref, words), words, isSigned);
 }
 
-PanelSimulation::Options PanelSimulation::readOptions(CLedProject& project)
+PanelSimulation::Options PanelSimulation::readOptions(const CLedProject& project)
 {
-    CLedPanelOptions& o = project.options();
+    const CLedPanelOptions& o = project.options();
     Options options;
     options.sixDigits = o.sixDigitMode() != 0;
     const CLedPanelOptions::Rows rows(o);

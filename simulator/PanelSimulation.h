@@ -181,7 +181,7 @@ private:
         Sliding saverSliding;
         Sliding dynamicSliding;
     };
-    static Options readOptions(CLedProject& project);
+    static Options readOptions(const CLedProject& project);
 
     CLedDecodedImage m_image;
     Options m_options;

@@ -123,12 +123,7 @@ private:
     // The project's bytes, without the page that happens to be selected.
     QByteArray projectState() const
     {
-        CLedProject* project = m_window->currentProject();
-        const qint32 page = project->currentPage;
-        project->currentPage = 0;
-        const QByteArray bytes = CLedProjectFile::toBytes(*project);
-        project->currentPage = page;
-        return bytes;
+        return CLedProjectFile::toBytes(*m_window->currentProject(), CLedProjectFile::Leave::Place);
     }
     // The fields show what the project holds for the selected page.
     void verifyFieldsShowTheProject()

@@ -325,7 +325,7 @@ void TestCLedProject::optionNormalisation_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<quint32>("reads");
-    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("storedAfter"); // as the texts keep it (an empty text stays)
 
     using O = CLedPanelOptions;
     QTest::newRow("saver speed 0") << int(O::ScreenSaverSpeed) << "0" << 1u << "1";
@@ -334,12 +334,12 @@ void TestCLedProject::optionNormalisation_data()
     QTest::newRow("boot speed x") << int(O::BootTextSpeed) << "x" << 1u << "1";
     QTest::newRow("boot time 0") << int(O::BootTextTime) << "0" << 5u << "5";
     QTest::newRow("boot time 2") << int(O::BootTextTime) << "2" << 2u << "2";
-    QTest::newRow("brightness empty") << int(O::DisplayBrightness) << "" << 4u << "4";
-    QTest::newRow("dyn slide empty") << int(O::DynTextSlide) << "" << 0u << "0";
-    QTest::newRow("dyn speed empty") << int(O::DynTextSpeed) << "" << 1u << "1";
+    QTest::newRow("brightness empty") << int(O::DisplayBrightness) << "" << 4u << "";
+    QTest::newRow("dyn slide empty") << int(O::DynTextSlide) << "" << 0u << "";
+    QTest::newRow("dyn speed empty") << int(O::DynTextSpeed) << "" << 1u << "";
     QTest::newRow("dyn speed 0") << int(O::DynTextSpeed) << "0" << 1u << "0";
-    QTest::newRow("dyn rows empty") << int(O::DynTextRows) << "" << 0u << "0";
-    QTest::newRow("nav empty") << int(O::NavLampsOff) << "" << 0u << "0";
+    QTest::newRow("dyn rows empty") << int(O::DynTextRows) << "" << 0u << "";
+    QTest::newRow("nav empty") << int(O::NavLampsOff) << "" << 0u << "";
     QTest::newRow("nav 1") << int(O::NavLampsOff) << "1" << 1u << "1";
 }
 
@@ -350,9 +350,10 @@ void TestCLedProject::optionNormalisation()
     QFETCH(quint32, reads);
     QFETCH(QString, storedAfter);
 
-    CLedPanelOptions o;
+    CLedPanelOptions stores;
     const auto id = CLedPanelOptions::Option(option);
-    o.setText(id, stored);
+    stores.setText(id, stored);
+    const CLedPanelOptions& o = stores; // reading changes nothing
     quint32 value = 0;
     switch (id) {
     case CLedPanelOptions::ScreenSaverSpeed:

@@ -298,7 +298,7 @@ void MainWindow::updateUiState()
     // The panel cannot send its project back: the link has no command for it.
     findChild<QAction*>(QStringLiteral("action_compile_upload"))->setEnabled(false);
     findChild<QAction*>(QStringLiteral("action_compile_build"))
-        ->setEnabled(open && !m_awaitingReply);
+        ->setEnabled(open && !m_worker->isBusy());
     findChild<QAction*>(QStringLiteral("action_file_save"))
         ->setEnabled(open && m_project->isModified);
     if (open) {
@@ -668,7 +668,7 @@ void MainWindow::serial_port(int)
 void MainWindow::on_action_compile_build_triggered()
 {
     // Until the worker has answered the previous job, the port is its own.
-    if (!m_project || !m_project->isOpen || m_awaitingReply || m_worker->isBusy())
+    if (!m_project || !m_project->isOpen || m_worker->isBusy())
         return;
     const QString text = m_project->modelName;
     QByteArray image;
@@ -686,14 +686,12 @@ void MainWindow::on_action_compile_build_triggered()
     download->setEnabled(false);
     if (!m_progressDialog) {
         DlgDownProgress dialog(this, m_worker.get(), image, text, m_ctrlHeld);
-        connect(&dialog, &DlgDownProgress::downloadQueued, this,
-                [this] { m_awaitingReply = true; });
         m_progressDialog = &dialog;
         UserPrompt::exec(dialog);
         m_ctrlHeld = false;
     }
     // A job that the closed dialog cancelled ends later; its reply enables it.
-    download->setEnabled(!m_awaitingReply);
+    download->setEnabled(!m_worker->isBusy());
 }
 
 void MainWindow::on_action_file_exit_triggered()
@@ -741,8 +739,6 @@ void MainWindow::on_actionDlgTextmonitor_triggered()
 
 void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
 {
-    if (pCmd->kind == CSerialCommandBase::Download)
-        m_awaitingReply = false;
     if (m_portDialog)
         return; // the port dialog answers and deletes its own commands
     QGuiApplication::restoreOverrideCursor();
@@ -762,7 +758,8 @@ void MainWindow::serial_down(uint nTotal, uint nWritten, CSerialCommandBase*)
     m_progress->setValue(int(nWritten));
     if (nTotal == nWritten) {
         // The job still saves or verifies after its last block.
-        findChild<QAction*>(QStringLiteral("action_compile_build"))->setEnabled(!m_awaitingReply);
+        findChild<QAction*>(QStringLiteral("action_compile_build"))
+            ->setEnabled(!m_worker->isBusy());
         QGuiApplication::restoreOverrideCursor();
     }
 }

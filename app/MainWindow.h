@@ -192,5 +192,4 @@ private:
     int m_startupExitCode = 0;
     bool m_shownOnce = false;
     bool m_ctrlHeld = false;
-    bool m_awaitingReply = false; // a download was queued and is not answered yet
 };

@@ -32,8 +32,6 @@ DlgDownProgress::DlgDownProgress(QWidget* parent, QSerialThread* worker, QByteAr
     log->verticalHeader()->hide();
     if (m_worker->transport().isWindowsXp())
         ui->mNoCheckFirm->setEnabled(false);
-    if (!m_worker->isBusy())
-        m_worker->transferring.store(false);
     ui->mBtnDown->setFocus();
     connect(m_worker, &QSerialThread::sendCmdProgress, this, &DlgDownProgress::on_serial_down);
     connect(m_worker, &QSerialThread::sendCmdInit, this, &DlgDownProgress::on_serial_progress);
@@ -64,7 +62,6 @@ void DlgDownProgress::on_mBtnDown_clicked()
     ui->tableWidget->setRowCount(0);
     const bool force = ui->mNoCheckFirm->isChecked() || m_force;
     m_worker->queueDownload(0, m_image.constData(), m_image.size(), m_text, force);
-    emit downloadQueued();
     ui->mLab1->setText(tr("在下载工程时,请勿断电或拔掉下载线！"));
     setWindowTitle(tr("下载工程"));
     ui->mBtnDown->setEnabled(false);

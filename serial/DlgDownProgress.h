@@ -33,10 +33,6 @@ public:
     void on_serial_text1(const QString& strText);
     void on_serial_log(const QString& strText, const QColor& clr);
 
-signals:
-    // Download was pressed: a job is queued whose reply is still to come.
-    void downloadQueued();
-
 private slots:
     void on_mBtnDown_clicked();
     void on_mBtnClose_clicked();

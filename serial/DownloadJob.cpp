@@ -18,27 +18,30 @@ constexpr int kWriteTimeoutMs = 2000;
 constexpr int kReopenAttempts = 5;
 constexpr int kHeadSize = 6;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DownloadJob", text);
-}
-
 } // namespace
 
 DownloadJob::DownloadJob(QSerialThread& worker, CSerialCommandBase& command)
     : m_worker(worker), m_command(command),
       m_protocol(
-          worker.transport(), [this](const QString& line) { log(line); }, &worker.cancelRequested)
+          worker.transport(), [this](const QString& line) { log(line); }, &worker.cancelFlag())
 {}
+
+void DownloadJob::setState(DownloadState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
 
 bool DownloadJob::cancelled() const
 {
-    return m_worker.cancelRequested.load();
+    return m_worker.cancelFlag().load();
 }
 
 bool DownloadJob::pause(int milliseconds)
 {
-    return SerialSleep::sleepMs(milliseconds, m_worker.cancelRequested);
+    return SerialSleep::sleepMs(milliseconds, m_worker.cancelFlag());
 }
 
 bool DownloadJob::openPort()
@@ -55,7 +58,7 @@ uint DownloadJob::openFailure() const
 
 void DownloadJob::log(const QString& line)
 {
-    emit m_worker.sendCmdSetLog(line, QColor(0, 0, 0));
+    emit logLine(line, QColor(0, 0, 0));
 }
 
 void DownloadJob::setTimeouts(int read, int write)
@@ -72,14 +75,15 @@ uint DownloadJob::downloadProject()
 {
     log(m_command.text);
     log(tr("正在初始化[下载工程]任务..."));
-    emit m_worker.sendCmdSetTitle(tr("更新固件"));
-    emit m_worker.sendCmdSetText1(tr("在更新固件时,请勿断电或拔掉下载线！"));
+    setState(DownloadState::Opening);
+    emit titleChanged(tr("更新固件"));
+    emit noteChanged(tr("在更新固件时,请勿断电或拔掉下载线！"));
 
     const uint result = pause(100) ? downloadSteps() : Cancelled;
     m_worker.transport().clearAllBuffer();
     m_worker.closePort();
     logResult(result);
-    m_worker.transferring.store(false);
+    setState(result == Ok ? DownloadState::Done : DownloadState::Failed);
     return result;
 }
 
@@ -89,16 +93,16 @@ uint DownloadJob::downloadProject()
 void DownloadJob::logResult(uint result)
 {
     if (result == Ok) {
-        emit m_worker.sendCmdSetLog(tr("下载完成..."), QColor(0, 0, 255));
+        emit logLine(tr("下载完成..."), QColor(0, 0, 255));
     } else if (result == Cancelled) {
-        emit m_worker.sendCmdSetLog(tr("下载已取消..."), QColor(0, 0, 0));
+        emit logLine(tr("下载已取消..."), QColor(0, 0, 0));
     } else {
         const QColor red(255, 0, 0);
-        emit m_worker.sendCmdSetLog(tr("下载失败..."), red);
-        emit m_worker.sendCmdSetLog(QStringLiteral("0x800%1: %2")
-                                        .arg(result)
-                                        .arg(serialResultText(result, m_worker.portName())),
-                                    red);
+        emit logLine(tr("下载失败..."), red);
+        emit logLine(QStringLiteral("0x800%1: %2")
+                         .arg(result)
+                         .arg(serialResultText(result, m_worker.portName())),
+                     red);
     }
 }
 
@@ -116,8 +120,9 @@ uint DownloadJob::downloadSteps()
         return Cancelled;
 
     m_worker.closePort();
-    emit m_worker.sendCmdSetTitle(tr("下载工程"));
-    emit m_worker.sendCmdSetText1(tr("在下载工程时,请勿断电或拔掉下载线！"));
+    setState(DownloadState::Opening);
+    emit titleChanged(tr("下载工程"));
+    emit noteChanged(tr("在下载工程时,请勿断电或拔掉下载线！"));
     log(tr("正在下载工程..."));
     if (!reopenPort(600))
         return openFailure();
@@ -127,7 +132,7 @@ uint DownloadJob::downloadSteps()
 
     m_worker.transport().setTimeout(kLongOperationMs, kLongOperationMs, kLongOperationMs,
                                     kWriteTimeoutMs, kWriteTimeoutMs);
-    emit m_worker.panelSaving();
+    setState(DownloadState::Saving);
     if (const uint result = m_protocol.saveProject(); result != Ok)
         return result;
     log(tr("数据保存完毕..."));
@@ -159,6 +164,7 @@ uint DownloadJob::updateFirmwareIfNeeded()
 {
     if (!openPort())
         return openFailure();
+    setState(DownloadState::CheckingFirmware);
     setTimeouts(200, kWriteTimeoutMs);
     if (m_protocol.hardwareQuery(m_command) != Ok)
         return cancelled() ? Cancelled : Ok; // no firmware check without the panel's answer
@@ -169,9 +175,8 @@ uint DownloadJob::updateFirmwareIfNeeded()
                              [this](const QString& line) { log(line); }))
         return Ok;
     if (m_worker.transport().isWindowsXp()) {
-        emit m_worker.sendCmdSetLog(tr("当前固件需要升级,但不支持当前的WinXP..."),
-                                    QColor(255, 0, 0));
-        emit m_worker.sendCmdSetLog(tr("请使用Win7以上系统升级固件..."), QColor(255, 0, 0));
+        emit logLine(tr("当前固件需要升级,但不支持当前的WinXP..."), QColor(255, 0, 0));
+        emit logLine(tr("请使用Win7以上系统升级固件..."), QColor(255, 0, 0));
         return Ok;
     }
     return cancelled() ? Cancelled : sendFirmware(firmware);
@@ -198,7 +203,6 @@ uint DownloadJob::sendFirmware(const QByteArray& firmware)
         m_worker.closePort();
         pause(300);
     }
-    m_worker.transferring.store(false);
     m_worker.closePort();
     pause(800);
     return result;
@@ -207,8 +211,9 @@ uint DownloadJob::sendFirmware(const QByteArray& firmware)
 uint DownloadJob::blockTransfer(const QByteArray& bytes, BlockWriter write)
 {
     const uint total = uint(bytes.size());
-    emit m_worker.sendCmdInit(total);
-    m_worker.transferring.store(true);
+    setState(write == &PanelProtocol::writeFirmwareBlock ? DownloadState::UpdatingFirmware
+                                                         : DownloadState::Transferring);
+    emit transferStarted(total);
     uint sent = 0;
     while (sent < total) {
         if (cancelled())
@@ -219,15 +224,14 @@ uint DownloadJob::blockTransfer(const QByteArray& bytes, BlockWriter write)
             result != Ok)
             return cancelled() ? cancelTransfer() : result; // the cancel broke the block off
         sent += uint(count);
-        emit m_worker.sendCmdProgress(total, sent, &m_command);
+        emit progressed(total, sent);
     }
     return Ok;
 }
 
 uint DownloadJob::cancelTransfer()
 {
-    emit m_worker.sendCmdProgress(0, 0, &m_command);
-    m_worker.transferring.store(false);
+    emit progressed(0, 0);
     return Cancelled;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "serial/DownloadState.h"
 #include "serial/PanelProtocol.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QObject>
 #include <functional>
 
 class CSerialCommandBase;
@@ -10,9 +13,12 @@ class QSerialThread;
 
 // The project download job of the serial worker: brings the panel's firmware
 // up to date from the firmware folder, then writes the project image in
-// 20-byte blocks and has the panel save it.
-class DownloadJob
+// 20-byte blocks and has the panel save it. It runs on the worker's thread
+// and reports through its own signals, which the worker relays.
+class DownloadJob : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kBlockSize = 20;
 
@@ -29,6 +35,16 @@ public:
 
     // The firmware file for a panel model: <dir>/<model as five digits>.xbin.
     static QString firmwareFileName(const QString& dir, int model);
+
+    DownloadState state() const { return m_state; }
+
+signals:
+    void stateChanged(DownloadState state);
+    void logLine(const QString& line, const QColor& colour);
+    void titleChanged(const QString& title);
+    void noteChanged(const QString& note);
+    void transferStarted(uint total);
+    void progressed(uint total, uint sent);
 
 private:
     using BlockWriter = uint (PanelProtocol::*)(quint32, const char*, int);
@@ -52,8 +68,10 @@ private:
     void log(const QString& line);
     void logResult(uint result);
     void setTimeouts(int read, int write);
+    void setState(DownloadState state);
 
     QSerialThread& m_worker;
     CSerialCommandBase& m_command;
     PanelProtocol m_protocol;
+    DownloadState m_state = DownloadState::Idle;
 };

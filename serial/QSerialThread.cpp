@@ -21,6 +21,7 @@ QSerialThread::QSerialThread(SerialTransport& transport, QObject* parent)
     : QThread(parent), m_transport(transport)
 {
     qRegisterMetaType<CSerialCommandBase*>("CSerialCommandBase*");
+    qRegisterMetaType<DownloadState>("DownloadState");
 }
 
 QSerialThread::~QSerialThread()
@@ -51,7 +52,7 @@ void QSerialThread::queueDownload(int address, const char* data, int length, con
     // A cancel that the running job has not seen yet stays: that job must
     // still end. The worker clears it when the job has ended.
     if (!m_running)
-        cancelRequested.store(false);
+        m_cancelRequested.store(false);
     command->address = address;
     command->length = length;
     command->data = QByteArray(data, data ? length : 0);
@@ -71,9 +72,29 @@ void QSerialThread::queueReadType()
 
 void QSerialThread::cancelTransfer()
 {
-    transferring.store(false);
-    cancelRequested.store(true);
+    requestCancel();
     closePort();
+}
+
+void QSerialThread::requestCancel()
+{
+    m_cancelRequested.store(true);
+    const DownloadState now = state();
+    if (now != DownloadState::Idle && now != DownloadState::Done && now != DownloadState::Failed)
+        setState(DownloadState::Cancelling);
+}
+
+bool QSerialThread::isTransferring() const
+{
+    const DownloadState now = state();
+    return now == DownloadState::UpdatingFirmware || now == DownloadState::Transferring ||
+           now == DownloadState::Saving;
+}
+
+void QSerialThread::setState(DownloadState state)
+{
+    m_state.store(state);
+    emit stateChanged(state);
 }
 
 void QSerialThread::setPortName(const QString& name)
@@ -195,7 +216,32 @@ uint QSerialThread::execute(CSerialCommandBase* command)
                                [this](const QString& line) { emit sendCmdSetLog(line); });
         return protocol.enquiry();
     }
-    DownloadJob job(*this, *command);
+    return runDownload(*command);
+}
+
+uint QSerialThread::runDownload(CSerialCommandBase& command)
+{
+    DownloadJob job(*this, command);
+    // The job's reports go out as the worker's signals; a cancel keeps the
+    // state at Cancelling until the job has ended.
+    // (Direct: this object lives on the GUI thread, the job on this one.)
+    const auto direct = Qt::DirectConnection;
+    connect(
+        &job, &DownloadJob::stateChanged, this,
+        [this](DownloadState state) {
+            if (!m_cancelRequested.load() || state == DownloadState::Done ||
+                state == DownloadState::Failed)
+                setState(state);
+        },
+        direct);
+    connect(&job, &DownloadJob::logLine, this, &QSerialThread::sendCmdSetLog, direct);
+    connect(&job, &DownloadJob::titleChanged, this, &QSerialThread::sendCmdSetTitle, direct);
+    connect(&job, &DownloadJob::noteChanged, this, &QSerialThread::sendCmdSetText1, direct);
+    connect(&job, &DownloadJob::transferStarted, this, &QSerialThread::sendCmdInit, direct);
+    connect(
+        &job, &DownloadJob::progressed, this,
+        [this, &command](uint total, uint sent) { emit sendCmdProgress(total, sent, &command); },
+        direct);
     return job.downloadProject();
 }
 
@@ -211,7 +257,7 @@ void QSerialThread::finish(uint result, CSerialCommandBase* command)
     {
         QMutexLocker lock(&m_queueLock);
         m_running = false;
-        cancelRequested.store(false); // the job it was meant for has ended
+        m_cancelRequested.store(false); // the job it was meant for has ended
     }
     emit sendCmdReply(result, command);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serial/CSerialCommandBase.h"
+#include "serial/DownloadState.h"
 
 #include <QColor>
 #include <QList>
@@ -26,10 +27,19 @@ public:
     // GUI side: none of these waits for the serial line.
     void queueDownload(int address, const char* data, int length, const QString& text, bool force);
     void queueReadType();
+    // Asks the running job to end at its next step and breaks off the
+    // exchange under way by closing the port.
     void cancelTransfer();
+    // Only asks: the job sees it before its next block, pause or re-open.
+    void requestCancel();
+    bool cancelRequested() const { return m_cancelRequested.load(); }
     void setPortName(const QString& name);
     QString portName() const;
-    bool isTransferring() const { return transferring.load(); }
+    // The download's state as the job last reported it (Idle before the first).
+    DownloadState state() const { return m_state.load(); }
+    // Bytes are going to the panel or it is saving them: breaking off now
+    // leaves it without a whole project or firmware.
+    bool isTransferring() const;
     // Whether a command runs or waits: until the last one is answered the GUI
     // neither starts a download nor opens the port.
     bool isBusy();
@@ -52,9 +62,8 @@ public:
     QString openFailure() const;
 
     SerialTransport& transport() { return m_transport; }
-
-    std::atomic<bool> cancelRequested{false};
-    std::atomic<bool> transferring{false};
+    // The cancel request that the job's pauses and exchanges watch.
+    const std::atomic<bool>& cancelFlag() const { return m_cancelRequested; }
 
 signals:
     void sendCmdReply(uint nRet, CSerialCommandBase* pCmd);
@@ -64,9 +73,9 @@ signals:
     void sendCmdSetTitle(const QString& strTitle);
     void sendCmdSetText1(const QString& strText);
     void sendCmdSetLog(const QString& strLog, const QColor& clr = QColor(0, 0, 0));
-    // The image is written; the panel now saves it, which can take minutes
-    // and ends only with its answer or the link's long time-out.
-    void panelSaving();
+    // Every change of the download's state (Saving: the image is written and
+    // the panel saves it, which can take minutes).
+    void stateChanged(DownloadState state);
 
 protected:
     void run() override;
@@ -79,6 +88,8 @@ private:
     void discardQueue();
     // Marks the worker idle, then answers the command.
     void finish(uint result, CSerialCommandBase* command);
+    uint runDownload(CSerialCommandBase& command);
+    void setState(DownloadState state);
 
     SerialTransport& m_transport;
     QList<CSerialCommandBase*> m_queue;
@@ -89,4 +100,6 @@ private:
     QString m_portName = QStringLiteral("COM8");
     QString m_firmwareDir;
     QString m_openFailure;
+    std::atomic<bool> m_cancelRequested{false};
+    std::atomic<DownloadState> m_state{DownloadState::Idle};
 };

@@ -155,6 +155,10 @@ void TestDownloadEndToEnd::imageArrivesExactly()
     QCOMPARE(m_probe->titles,
              (QStringList{QString::fromUtf8("更新固件"), QString::fromUtf8("下载工程")}));
     QVERIFY(!m_worker->isTransferring());
+    using S = DownloadState;
+    QCOMPARE(m_probe->states, (QVector<S>{S::Opening, S::CheckingFirmware, S::Opening,
+                                          S::Transferring, S::Saving, S::Done}));
+    QCOMPARE(m_worker->state(), S::Done);
     QCOMPARE(m_emulator->log().first(), QStringLiteral("ENQ"));
     QCOMPARE(m_emulator->log().last(), QStringLiteral("SAV %1").arg(size));
 }
@@ -222,6 +226,8 @@ void TestDownloadEndToEnd::firmwarePaths()
     }
     if (force && !file.isEmpty())
         QVERIFY(m_probe->logs.contains(QString::fromUtf8("按下CTRL,将强制更新...")));
+    QCOMPARE(m_probe->states.contains(DownloadState::UpdatingFirmware), entered);
+    QCOMPARE(m_probe->states.last(), result == Ok ? DownloadState::Done : DownloadState::Failed);
     if (result == Ok) {
         QCOMPARE(m_emulator->savedImage(), bytes);
     } else {
@@ -299,13 +305,17 @@ void TestDownloadEndToEnd::cancelBetweenBlocks()
     const QByteArray bytes = image(400);
     m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), false);
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->progress.isEmpty(); }, kReplyTimeoutMs));
-    m_worker->cancelRequested.store(true); // polled before the next block
+    m_worker->requestCancel(); // polled before the next block
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
     QCOMPARE(m_probe->replies.at(0).code, uint(Cancelled));
     QCOMPARE(m_probe->progress.last(), qMakePair(0u, 0u));
     QCOMPARE(m_probe->logs.last(), QString::fromUtf8("下载已取消..."));
     QCOMPARE(m_probe->logsIn(kRed), QStringList());
     QVERIFY(m_emulator->logLinesStartingWith(QStringLiteral("SAV")).isEmpty());
+    // From the cancel to the job's end the state says so, then Failed.
+    QCOMPARE(m_probe->states.mid(m_probe->states.indexOf(DownloadState::Transferring)),
+             (QVector<DownloadState>{DownloadState::Transferring, DownloadState::Cancelling,
+                                     DownloadState::Failed}));
 }
 
 void TestDownloadEndToEnd::cancelTransferClosesThePort()

@@ -118,13 +118,13 @@ void TestQSerialThread::cancelFlagClearedByNextDownload()
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
     worker.cancelTransfer();
-    QVERIFY(worker.cancelRequested.load());
+    QVERIFY(worker.cancelRequested());
     QVERIFY(!worker.isTransferring());
     worker.queueReadType();
-    QVERIFY(worker.cancelRequested.load());
+    QVERIFY(worker.cancelRequested());
     const QByteArray image(3, 'x');
     worker.queueDownload(0, image.constData(), image.size(), QString(), false);
-    QVERIFY(!worker.cancelRequested.load());
+    QVERIFY(!worker.cancelRequested());
 }
 
 // A download queued right after a cancel must not take the cancel away from
@@ -146,11 +146,11 @@ void TestQSerialThread::cancelReachesTheRunningJob()
     QVERIFY(worker.isBusy());
     worker.cancelTransfer();
     worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
-    QVERIFY(worker.cancelRequested.load());
+    QVERIFY(worker.cancelRequested());
     QTRY_COMPARE(probe.replies.size(), 1);
     QCOMPARE(probe.replies.at(0).code, uint(Cancelled));
     QVERIFY(!worker.isBusy());
-    QVERIFY(!worker.cancelRequested.load());
+    QVERIFY(!worker.cancelRequested());
     QVERIFY(FakeSerialApi::state().written.isEmpty());
 }
 

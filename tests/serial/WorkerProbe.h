@@ -37,6 +37,8 @@ public:
                 [this](int port) { ports.append(port); });
         connect(&worker, &QSerialThread::sendCmdSetTitle, this,
                 [this](const QString& title) { titles.append(title); });
+        connect(&worker, &QSerialThread::stateChanged, this,
+                [this](DownloadState state) { states.append(state); });
         connect(&worker, &QSerialThread::sendCmdSetLog, this,
                 [this](const QString& line, const QColor& colour) {
                     logs.append(line);
@@ -63,4 +65,5 @@ public:
     QStringList titles;
     QStringList logs;
     QVector<QColor> colours;
+    QVector<DownloadState> states;
 };

@@ -163,9 +163,10 @@ uint runDownload(const DownloadRequest& request, const QByteArray& image, const 
                      [&progress](uint total, uint written, CSerialCommandBase*) {
                          progress.update(total, written);
                      });
-    QObject::connect(&worker, &QSerialThread::panelSaving, &receiver, [] {
-        printLine(QStringLiteral("waiting for the panel to save; this can take minutes; "
-                                 "Ctrl+C cancels"));
+    QObject::connect(&worker, &QSerialThread::stateChanged, &receiver, [](DownloadState state) {
+        if (state == DownloadState::Saving)
+            printLine(QStringLiteral("waiting for the panel to save; this can take minutes; "
+                                     "Ctrl+C cancels"));
     });
     QObject::connect(&worker, &QSerialThread::sendCmdReply, &receiver,
                      [&result](uint code, CSerialCommandBase* command) {

@@ -119,8 +119,6 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/bitmap/ico_led"))));
     bindDataFiles();
     m_editor->setUp();
-    connect(ui->tableWidget->model(), &QAbstractItemModel::dataChanged, this,
-            &MainWindow::tableDataChanged);
     createRecentActions();
     buildStatusBar();
     m_worker = std::make_unique<QSerialThread>(SerialTransport::instance());
@@ -873,103 +871,6 @@ void MainWindow::saveGeometryToSettings()
     ini.setValue(QStringLiteral("/MainWindow/baseDockSize"), ui->dockWidget->size());
     ini.sync();
     SettingsFiles::checkWritten(ini.fileName(), ini.status() == QSettings::NoError);
-}
-
-// The panel's edit handlers: the page editor does the work.
-void MainWindow::on_tableWidget_currentItemChanged(QTableWidgetItem* current, QTableWidgetItem*)
-{
-    m_editor->currentItemChanged(current);
-}
-
-void MainWindow::tableDataChanged(const QModelIndex& topLeft, const QModelIndex&,
-                                  const QVector<int>&)
-{
-    m_editor->tableDataChanged(topLeft.row(), topLeft.column());
-}
-
-void MainWindow::on_m_Describe_textChanged(const QString& text)
-{
-    m_editor->describeChanged(text);
-}
-void MainWindow::on_m_Param_textEdited(const QString& text)
-{
-    m_editor->paramEdited(text);
-}
-void MainWindow::on_m_Param_textChanged(const QString& text)
-{
-    m_editor->paramChanged(text);
-}
-void MainWindow::on_m_SpinTotal_valueChanged(int value)
-{
-    m_editor->totalDigitsChanged(value);
-}
-void MainWindow::on_m_SpinPoint_valueChanged(int value)
-{
-    m_editor->decimalsChanged(value);
-}
-void MainWindow::on_m_CheckUnsigned_clicked(bool checked)
-{
-    m_editor->signedClicked(checked);
-}
-void MainWindow::on_m_CheckZero_clicked(bool checked)
-{
-    m_editor->leadingZeroClicked(checked);
-}
-void MainWindow::on_m_RegStation_valueChanged(int value)
-{
-    m_editor->stationChanged(value);
-}
-void MainWindow::on_m_RegType_currentIndexChanged(const QString& text)
-{
-    m_editor->regTypeChanged(text);
-}
-void MainWindow::on_m_RegAddress_valueChanged(int value)
-{
-    m_editor->addressChanged(value);
-}
-void MainWindow::on_m_RegCnt_valueChanged(int value)
-{
-    m_editor->countChanged(value);
-}
-void MainWindow::on_m_CheckSet_clicked(bool checked)
-{
-    m_editor->settableClicked(checked);
-}
-void MainWindow::on_m_CheckEncrypt_clicked(bool checked)
-{
-    m_editor->encryptedClicked(checked);
-}
-void MainWindow::on_m_CheckLimit_clicked(bool checked)
-{
-    m_editor->limitClicked(checked);
-}
-void MainWindow::on_m_RegMin_valueChanged(int value)
-{
-    m_editor->minChanged(value);
-}
-void MainWindow::on_m_RegMax_valueChanged(int value)
-{
-    m_editor->maxChanged(value);
-}
-void MainWindow::on_m_TLight_currentIndexChanged(int index)
-{
-    m_editor->tLampChanged(index);
-}
-void MainWindow::on_m_KLight_currentIndexChanged(int index)
-{
-    m_editor->fLampChanged(index);
-}
-void MainWindow::on_m_KeyTouch_currentIndexChanged(int index)
-{
-    m_editor->keyChanged(index);
-}
-void MainWindow::on_m_TFlicker_clicked(bool checked)
-{
-    m_editor->tFlickerClicked(checked);
-}
-void MainWindow::on_m_KFlicker_clicked(bool checked)
-{
-    m_editor->fFlickerClicked(checked);
 }
 
 void MainWindow::on_action_about_help_triggered()

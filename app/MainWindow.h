@@ -89,31 +89,6 @@ public slots:
     void serial_progress(uint nTotal);
     void serial_port(int nPort);
 
-    void on_tableWidget_currentItemChanged(QTableWidgetItem* current, QTableWidgetItem* previous);
-    void tableDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                          const QVector<int>& roles);
-    void on_m_Describe_textChanged(const QString& text);
-    void on_m_Param_textEdited(const QString& text);
-    void on_m_Param_textChanged(const QString& text);
-    void on_m_SpinTotal_valueChanged(int value);
-    void on_m_SpinPoint_valueChanged(int value);
-    void on_m_CheckUnsigned_clicked(bool checked);
-    void on_m_CheckZero_clicked(bool checked);
-    void on_m_RegStation_valueChanged(int value);
-    void on_m_RegType_currentIndexChanged(const QString& text);
-    void on_m_RegAddress_valueChanged(int value);
-    void on_m_RegCnt_valueChanged(int value);
-    void on_m_CheckSet_clicked(bool checked);
-    void on_m_CheckEncrypt_clicked(bool checked);
-    void on_m_CheckLimit_clicked(bool checked);
-    void on_m_RegMin_valueChanged(int value);
-    void on_m_RegMax_valueChanged(int value);
-    void on_m_TLight_currentIndexChanged(int index);
-    void on_m_KLight_currentIndexChanged(int index);
-    void on_m_KeyTouch_currentIndexChanged(int index);
-    void on_m_TFlicker_clicked(bool checked);
-    void on_m_KFlicker_clicked(bool checked);
-
     void on_action_about_help_triggered();
     void on_action_about_update_triggered();
     void on_action_about_web_triggered();

@@ -103,6 +103,40 @@ void PageEditor::setUp()
     ui.m_Param->setMaxLength(ParamText::kMaxLength);
     ui.lcdNum->setStyleSheet(QStringLiteral("background-color: black"));
     setLimitWidgetsVisible(false);
+    connectFields();
+}
+
+void PageEditor::connectFields()
+{
+    connect(ui.tableWidget, &QTableWidget::currentItemChanged, this,
+            [this](QTableWidgetItem* current) { currentItemChanged(current); });
+    connect(
+        ui.tableWidget->model(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& topLeft) { tableDataChanged(topLeft.row(), topLeft.column()); });
+    connect(ui.m_Describe, &QLineEdit::textChanged, this, &PageEditor::describeChanged);
+    connect(ui.m_Param, &QLineEdit::textEdited, this, &PageEditor::paramEdited);
+    connect(ui.m_Param, &QLineEdit::textChanged, this, &PageEditor::paramChanged);
+    const auto spinChanged = QOverload<int>::of(&QSpinBox::valueChanged);
+    connect(ui.m_SpinTotal, spinChanged, this, &PageEditor::totalDigitsChanged);
+    connect(ui.m_SpinPoint, spinChanged, this, &PageEditor::decimalsChanged);
+    connect(ui.m_RegStation, spinChanged, this, &PageEditor::stationChanged);
+    connect(ui.m_RegAddress, spinChanged, this, &PageEditor::addressChanged);
+    connect(ui.m_RegCnt, spinChanged, this, &PageEditor::countChanged);
+    connect(ui.m_RegMin, spinChanged, this, &PageEditor::minChanged);
+    connect(ui.m_RegMax, spinChanged, this, &PageEditor::maxChanged);
+    connect(ui.m_CheckUnsigned, &QAbstractButton::clicked, this, &PageEditor::signedClicked);
+    connect(ui.m_CheckZero, &QAbstractButton::clicked, this, &PageEditor::leadingZeroClicked);
+    connect(ui.m_CheckSet, &QAbstractButton::clicked, this, &PageEditor::settableClicked);
+    connect(ui.m_CheckEncrypt, &QAbstractButton::clicked, this, &PageEditor::encryptedClicked);
+    connect(ui.m_CheckLimit, &QAbstractButton::clicked, this, &PageEditor::limitClicked);
+    connect(ui.m_TFlicker, &QAbstractButton::clicked, this, &PageEditor::tFlickerClicked);
+    connect(ui.m_KFlicker, &QAbstractButton::clicked, this, &PageEditor::fFlickerClicked);
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui.m_RegType, indexChanged, this,
+            [this](int index) { regTypeChanged(ui.m_RegType->itemText(index)); });
+    connect(ui.m_TLight, indexChanged, this, &PageEditor::tLampChanged);
+    connect(ui.m_KLight, indexChanged, this, &PageEditor::fLampChanged);
+    connect(ui.m_KeyTouch, indexChanged, this, &PageEditor::keyChanged);
 }
 
 // Tab leaves the table (the arrows move between its cells) and walks the

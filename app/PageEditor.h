@@ -30,6 +30,7 @@ public:
     bool isFilling() const { return m_filling; }
     void setFilling(bool filling) { m_filling = filling; }
 
+    // Lays the table and the fields out and connects their edit handlers.
     void setUp();
     // Sets the table's column titles again from the current translation.
     void retranslate();
@@ -44,7 +45,7 @@ public:
     void updateRangeTips();
     void clearTable();
 
-    // The edit handlers of the panel (the main window's slots forward here).
+    // The edit handlers of the panel's fields (connected by setUp).
     void currentItemChanged(QTableWidgetItem* current);
     void tableDataChanged(int row, int column);
     void describeChanged(const QString& text);
@@ -81,6 +82,7 @@ signals:
 
 private:
     void setTabOrder();
+    void connectFields();
     enum class Kind
     {
         TLamp,

@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     initWindowResources();
-    MainWindowActions::createActions(this);
+    m_actions = MainWindowActions::createActions(this);
     ui->setupUi(this);
     MainWindowActions::buildMenus(this, ui->baseToolbar);
     // A closed page dock or tool bar comes back from here.
@@ -139,8 +139,8 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     });
     setAcceptDrops(true);
     restoreGeometryFromSettings();
-    m_tools =
-        new ToolCommands(this, [this](QByteArray& image) { return compileProject(this, image); });
+    m_tools = new ToolCommands(this, m_actions,
+                               [this](QByteArray& image) { return compileProject(this, image); });
     m_reports = new ReportCommands(
         this,
         [this]() -> const CLedProject* {
@@ -171,10 +171,8 @@ void MainWindow::setUpHistory()
     connect(&stack, &QUndoStack::indexChanged, this, [this] { syncModified(); });
     connect(&stack, &QUndoStack::cleanChanged, this, [this] { syncModified(); });
     connect(m_history, &ProjectHistory::restored, this, &MainWindow::showRestored);
-    connect(findChild<QAction*>(QStringLiteral("action_edit_undo")), &QAction::triggered, &stack,
-            &QUndoStack::undo);
-    connect(findChild<QAction*>(QStringLiteral("action_edit_redo")), &QAction::triggered, &stack,
-            &QUndoStack::redo);
+    connect(m_actions.undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(m_actions.redo, &QAction::triggered, &stack, &QUndoStack::redo);
 }
 
 void MainWindow::recordChange(const QString& step, bool mergeable)
@@ -205,8 +203,8 @@ void MainWindow::updateUndoActions()
 {
     const QUndoStack& stack = m_history->stack();
     const bool open = m_project && m_project->isOpen;
-    auto* undo = findChild<QAction*>(QStringLiteral("action_edit_undo"));
-    auto* redo = findChild<QAction*>(QStringLiteral("action_edit_redo"));
+    auto* undo = m_actions.undo;
+    auto* redo = m_actions.redo;
     undo->setEnabled(open && stack.canUndo());
     redo->setEnabled(open && stack.canRedo());
     undo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText()) : tr("撤销"));
@@ -283,30 +281,24 @@ void MainWindow::updateUiState()
     for (QWidget* widget : panel)
         widget->setVisible(open);
     ui->tableWidget->setEnabled(open);
-    const char* const projectActions[] = {
-        "action_file_saveas",       "action_file_close",      "action_frame_add",
-        "action_frame_copy",        "action_frame_del",       "action_frame_move_up",
-        "action_frame_move_topall", "action_frame_move_down", "action_frame_move_downall",
-        "action_compile_zip",       "action_compile_build",   "action_compile_moniter",
-        "action_compile_moniter2",  "action_set_project",     "actionDlgTextmonitor",
-        "action_set_dynamic_text",  "action_file_print",      "action_file_export_report",
-        "action_file_export_map"};
-    for (const char* name : projectActions)
-        findChild<QAction*>(QLatin1String(name))->setEnabled(open);
+    const MainWindowActions::Actions& a = m_actions;
+    for (QAction* action :
+         {a.fileSaveAs, a.fileClose, a.pageAdd, a.pageCopy, a.pageDelete, a.pageUp, a.pageToTop,
+          a.pageDown, a.pageToBottom, a.batchTool, a.download, a.simulator, a.twoRowSimulator,
+          a.model, a.systemSetting, a.dynamicText, a.filePrint, a.exportReport, a.exportMap})
+        action->setEnabled(open);
     // The panel cannot send its project back: the link has no command for it.
-    findChild<QAction*>(QStringLiteral("action_compile_upload"))->setEnabled(false);
-    findChild<QAction*>(QStringLiteral("action_compile_build"))
-        ->setEnabled(open && !m_worker->isBusy());
-    findChild<QAction*>(QStringLiteral("action_file_save"))
-        ->setEnabled(open && m_project->isModified);
+    m_actions.upload->setEnabled(false);
+    m_actions.download->setEnabled(open && !m_worker->isBusy());
+    m_actions.fileSave->setEnabled(open && m_project->isModified);
     if (open) {
         const int page = m_editor->currentPage();
         const bool first = page == 0;
         const bool last = page == m_project->pageCount() - 1;
-        findChild<QAction*>(QStringLiteral("action_frame_move_up"))->setEnabled(!first);
-        findChild<QAction*>(QStringLiteral("action_frame_move_topall"))->setEnabled(!first);
-        findChild<QAction*>(QStringLiteral("action_frame_move_down"))->setEnabled(!last);
-        findChild<QAction*>(QStringLiteral("action_frame_move_downall"))->setEnabled(!last);
+        m_actions.pageUp->setEnabled(!first);
+        m_actions.pageToTop->setEnabled(!first);
+        m_actions.pageDown->setEnabled(!last);
+        m_actions.pageToBottom->setEnabled(!last);
     } else {
         ui->m_RegMin->hide();
         ui->m_RegMax->hide();
@@ -539,12 +531,12 @@ void MainWindow::rebuildPageTable(int page)
     m_editor->rebuildPageTable(page);
 }
 
-void MainWindow::afterPageCommand(int newPage, const char* action)
+void MainWindow::afterPageCommand(int newPage, const QAction* action)
 {
     m_editor->setCurrent(newPage, m_editor->currentColumn());
     rebuildPageTable(newPage);
     m_editor->setFilling(false);
-    recordChange(MainWindowActions::plainText(findChild<QAction*>(QLatin1String(action))));
+    recordChange(MainWindowActions::plainText(action));
     m_editor->selectCell(m_editor->currentPage(), m_editor->currentColumn());
 }
 
@@ -555,7 +547,7 @@ void MainWindow::on_action_frame_add_triggered()
     m_editor->setFilling(true);
     const int page = m_project->addPage();
     m_project->setPageRegType(page, m_editor->firstRegType());
-    afterPageCommand(page, "action_frame_add");
+    afterPageCommand(page, m_actions.pageAdd);
 }
 
 void MainWindow::on_action_frame_copy_triggered()
@@ -566,7 +558,7 @@ void MainWindow::on_action_frame_copy_triggered()
     if (copy < 0)
         return;
     m_editor->setFilling(true);
-    afterPageCommand(copy, "action_frame_copy");
+    afterPageCommand(copy, m_actions.pageCopy);
 }
 
 void MainWindow::on_action_frame_del_triggered()
@@ -578,7 +570,7 @@ void MainWindow::on_action_frame_del_triggered()
         return;
     }
     m_editor->setFilling(true);
-    afterPageCommand(m_project->removePage(m_editor->currentPage()), "action_frame_del");
+    afterPageCommand(m_project->removePage(m_editor->currentPage()), m_actions.pageDelete);
 }
 
 void MainWindow::on_action_frame_move_up_triggered()
@@ -588,7 +580,7 @@ void MainWindow::on_action_frame_move_up_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageUp(row);
-    afterPageCommand(row - 1, "action_frame_move_up");
+    afterPageCommand(row - 1, m_actions.pageUp);
 }
 
 void MainWindow::on_action_frame_move_down_triggered()
@@ -598,7 +590,7 @@ void MainWindow::on_action_frame_move_down_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageDown(row);
-    afterPageCommand(row + 1, "action_frame_move_down");
+    afterPageCommand(row + 1, m_actions.pageDown);
 }
 
 void MainWindow::on_action_frame_move_topall_triggered()
@@ -608,7 +600,7 @@ void MainWindow::on_action_frame_move_topall_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageToTop(row);
-    afterPageCommand(0, "action_frame_move_topall");
+    afterPageCommand(0, m_actions.pageToTop);
 }
 
 void MainWindow::on_action_frame_move_downall_triggered()
@@ -618,7 +610,7 @@ void MainWindow::on_action_frame_move_downall_triggered()
         return;
     m_editor->setFilling(true);
     m_project->movePageToBottom(row);
-    afterPageCommand(m_project->pageCount() - 1, "action_frame_move_downall");
+    afterPageCommand(m_project->pageCount() - 1, m_actions.pageToBottom);
 }
 
 void MainWindow::createRecentActions()
@@ -680,7 +672,7 @@ void MainWindow::on_action_compile_build_triggered()
         UserPrompt::warning(this, tr("提示"), message);
         return;
     }
-    QAction* download = findChild<QAction*>(QStringLiteral("action_compile_build"));
+    QAction* download = m_actions.download;
     download->setEnabled(false);
     if (!m_progressDialog) {
         DlgDownProgress dialog(this, m_worker.get(), image, text, m_ctrlHeld);
@@ -747,7 +739,7 @@ void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
     if (m_progressDialog)
         m_progressDialog->enableDownload();
     delete pCmd;
-    findChild<QAction*>(QStringLiteral("action_compile_build"))->setEnabled(true);
+    m_actions.download->setEnabled(true);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -756,8 +748,7 @@ void MainWindow::serial_down(uint nTotal, uint nWritten, CSerialCommandBase*)
     m_progress->setValue(int(nWritten));
     if (nTotal == nWritten) {
         // The job still saves or verifies after its last block.
-        findChild<QAction*>(QStringLiteral("action_compile_build"))
-            ->setEnabled(!m_worker->isBusy());
+        m_actions.download->setEnabled(!m_worker->isBusy());
         QGuiApplication::restoreOverrideCursor();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainWindowActions.h"
 #include "app/PageEditor.h"
 #include "serial/SystemPorts.h"
 
@@ -136,7 +137,7 @@ private:
     void rebuildPageTable(int page);
     // Shows `newPage` after a page command and records it as an undo step
     // named after the command's action.
-    void afterPageCommand(int newPage, const char* action);
+    void afterPageCommand(int newPage, const QAction* action);
     void setUpHistory();
     // Records the open project's change as an undo step named `step`.
     void recordChange(const QString& step, bool mergeable = false);
@@ -160,6 +161,7 @@ private:
     QPointer<DlgDownProgress> m_progressDialog;
     QPointer<DlgSetSerialPort> m_portDialog;
     ToolCommands* m_tools = nullptr;
+    MainWindowActions::Actions m_actions;
     ReportCommands* m_reports = nullptr;
     ProjectHistory* m_history = nullptr;
     std::future<QList<SystemPort>> m_startPorts;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QToolBar>
+#include <utility>
 
 namespace MainWindowActions {
 
@@ -235,6 +236,34 @@ QChar freeLetter(const QString& text, const QString& name, const QSet<QChar>& ta
     return QChar();
 }
 
+const std::pair<const char*, QAction * Actions::*> kMembers[] = {
+    {"action_file_save", &Actions::fileSave},
+    {"action_file_saveas", &Actions::fileSaveAs},
+    {"action_file_close", &Actions::fileClose},
+    {"action_file_print", &Actions::filePrint},
+    {"action_file_export_report", &Actions::exportReport},
+    {"action_file_export_map", &Actions::exportMap},
+    {"action_edit_undo", &Actions::undo},
+    {"action_edit_redo", &Actions::redo},
+    {"action_frame_add", &Actions::pageAdd},
+    {"action_frame_copy", &Actions::pageCopy},
+    {"action_frame_del", &Actions::pageDelete},
+    {"action_frame_move_up", &Actions::pageUp},
+    {"action_frame_move_down", &Actions::pageDown},
+    {"action_frame_move_topall", &Actions::pageToTop},
+    {"action_frame_move_downall", &Actions::pageToBottom},
+    {"action_compile_build", &Actions::download},
+    {"action_compile_upload", &Actions::upload},
+    {"action_compile_zip", &Actions::batchTool},
+    {"action_compile_moniter", &Actions::simulator},
+    {"action_compile_moniter2", &Actions::twoRowSimulator},
+    {"action_set_project", &Actions::model},
+    {"actionDlgTextmonitor", &Actions::systemSetting},
+    {"action_set_dynamic_text", &Actions::dynamicText},
+    {"action_chinese", &Actions::chinese},
+    {"action_english", &Actions::english},
+};
+
 QAction* find(QMainWindow* window, const char* name)
 {
     return window->findChild<QAction*>(QString::fromLatin1(name));
@@ -242,7 +271,7 @@ QAction* find(QMainWindow* window, const char* name)
 
 } // namespace
 
-void createActions(QMainWindow* window)
+Actions createActions(QMainWindow* window)
 {
     for (const ActionEntry& entry : kActions) {
         auto* action = new QAction(window);
@@ -257,6 +286,13 @@ void createActions(QMainWindow* window)
         QAction* action = find(window, entry.name);
         action->setShortcuts(action->shortcuts() << QKeySequence(entry.keys));
     }
+    Actions actions;
+    for (const auto& [name, member] : kMembers) {
+        actions.*member = find(window, name);
+        if (!(actions.*member))
+            qFatal("no action %s", name);
+    }
+    return actions;
 }
 
 void buildMenus(QMainWindow* window, QToolBar* toolBar)

@@ -11,9 +11,40 @@ class QToolBar;
 // object names, texts, icon texts, status tips and icons.
 namespace MainWindowActions {
 
+// The actions that the window's code works with, by member instead of by
+// object name (a misspelt member does not compile).
+struct Actions
+{
+    QAction* fileSave = nullptr;
+    QAction* fileSaveAs = nullptr;
+    QAction* fileClose = nullptr;
+    QAction* filePrint = nullptr;
+    QAction* exportReport = nullptr;
+    QAction* exportMap = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* pageAdd = nullptr;
+    QAction* pageCopy = nullptr;
+    QAction* pageDelete = nullptr;
+    QAction* pageUp = nullptr;
+    QAction* pageDown = nullptr;
+    QAction* pageToTop = nullptr;
+    QAction* pageToBottom = nullptr;
+    QAction* download = nullptr;
+    QAction* upload = nullptr;
+    QAction* batchTool = nullptr;
+    QAction* simulator = nullptr;
+    QAction* twoRowSimulator = nullptr;
+    QAction* model = nullptr;
+    QAction* systemSetting = nullptr;
+    QAction* dynamicText = nullptr;
+    QAction* chinese = nullptr;
+    QAction* english = nullptr;
+};
+
 // Creates every action as a child of the window, named so that the form's
 // setupUi, which connects slots by name, finds them: call it before setupUi.
-void createActions(QMainWindow* window);
+Actions createActions(QMainWindow* window);
 // Builds the menus, fills the tool bar with the file and page actions and
 // adds a second row below it for the settings, download and simulators.
 void buildMenus(QMainWindow* window, QToolBar* toolBar);

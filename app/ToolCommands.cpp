@@ -61,23 +61,24 @@ void removeFile(const QString& path)
 
 } // namespace
 
-ToolCommands::ToolCommands(QMainWindow* window, Compile compile)
-    : QObject(window), m_window(window), m_compile(std::move(compile))
+ToolCommands::ToolCommands(QMainWindow* window, const MainWindowActions::Actions& actions,
+                           Compile compile)
+    : QObject(window), m_window(window), m_actions(actions), m_compile(std::move(compile))
 {
     connect(&m_imageTool, &QProcess::errorOccurred, this, &ToolCommands::imageToolFailed);
     // The two languages are one exclusive choice, shown as radio items.
     auto* languages = new QActionGroup(this);
-    for (const char* name : {"action_chinese", "action_english"}) {
-        action(name)->setCheckable(true);
-        languages->addAction(action(name));
+    for (QAction* language : {m_actions.chinese, m_actions.english}) {
+        language->setCheckable(true);
+        languages->addAction(language);
     }
     checkLanguageAction();
 }
 
 void ToolCommands::checkLanguageAction()
 {
-    action("action_chinese")->setChecked(languageIndex() == ProcessValues::Chinese);
-    action("action_english")->setChecked(languageIndex() != ProcessValues::Chinese);
+    m_actions.chinese->setChecked(languageIndex() == ProcessValues::Chinese);
+    m_actions.english->setChecked(languageIndex() != ProcessValues::Chinese);
 }
 
 QString ToolCommands::imageFilePath()
@@ -92,11 +93,6 @@ QString ToolCommands::imageFilePath()
         runtime = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(runtime);
     return runtime + QStringLiteral("/ledprj.hex");
-}
-
-QAction* ToolCommands::action(const char* name) const
-{
-    return m_window->findChild<QAction*>(QLatin1String(name));
 }
 
 void ToolCommands::checkForUpdate()
@@ -216,7 +212,7 @@ void ToolCommands::startImageTool(ImageTool tool)
     if (!writeImageFile(image))
         return;
     if (entry.isBatchTool)
-        action("action_compile_zip")->setEnabled(false);
+        m_actions.batchTool->setEnabled(false);
     const QStringList arguments =
         entry.isBatchTool ? QStringList{QStringLiteral("-build")} : QStringList{imageFilePath()};
     m_imageTool.start(program, arguments);
@@ -241,7 +237,7 @@ void ToolCommands::imageToolFailed(QProcess::ProcessError error)
 
 void ToolCommands::imageToolFinished()
 {
-    action("action_compile_zip")->setEnabled(true);
+    m_actions.batchTool->setEnabled(true);
     removeFile(imageFilePath());
     removeFile(besideProgram("plc.hex"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainWindowActions.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QProcess>
@@ -31,7 +33,7 @@ public:
     };
 
     // Also makes the two language actions checkable, the current one checked.
-    ToolCommands(QMainWindow* window, Compile compile);
+    ToolCommands(QMainWindow* window, const MainWindowActions::Actions& actions, Compile compile);
 
     void checkForUpdate();
     void showAboutBox();
@@ -55,7 +57,6 @@ public:
     static QString imageFilePath();
 
 private:
-    QAction* action(const char* name) const;
     // Exactly one of the two language actions is checked: the current one.
     void checkLanguageAction();
     bool writeImageFile(const QByteArray& image) const;
@@ -67,6 +68,7 @@ private:
     void imageToolFailed(QProcess::ProcessError error);
 
     QMainWindow* m_window;
+    MainWindowActions::Actions m_actions;
     Compile m_compile;
     QProcess m_imageTool;
     QProcess m_softwareCentre;

@@ -39,9 +39,9 @@ test: test-plain test-asan
 
 bench: build
 	$(BUILD_DIR)/bin/download-bench
-	$(BUILD_DIR)/bin/startup-bench
 	$(BUILD_DIR)/bin/hostile-files-bench
 	$(BUILD_DIR)/bin/report-bench
+	$(BUILD_DIR)/bin/startup-bench
 
 # Every fuzz target for FUZZ_SECONDS (a minute by default) from the seeds of
 # fuzz/corpus; an input that crashes, hangs or leaks is left in

@@ -2,6 +2,7 @@
 
 #include "app/MainWindowActions.h"
 #include "app/PortSelection.h"
+#include "app/RecentFilesMenu.h"
 #include "app/ReportCommands.h"
 #include "app/ToolCommands.h"
 #include "app/UpdateCommand.h"
@@ -119,7 +120,8 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/bitmap/ico_led"))));
     bindDataFiles();
     m_editor->setUp();
-    createRecentActions();
+    m_recent = new RecentFilesMenu(findChild<QMenu*>(QStringLiteral("menu_file")),
+                                   [this](const QString& path) { openProject(path, false); });
     buildStatusBar();
     m_worker = std::make_unique<QSerialThread>(SerialTransport::instance());
     // A port list still being read is taken when the window is first shown.
@@ -450,8 +452,7 @@ bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
     const int result = loaded->load(path);
     if (result != 0) {
         m_editor->setFilling(false);
-        removeRecentFile(path);
-        rebuildRecentMenu();
+        m_recent->remove(path);
         updateUiState();
         UserPrompt::warning(this, tr("提示"), openFailure(result, path));
         return false;
@@ -465,8 +466,7 @@ bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
     m_editor->updateRangeTips();
     m_editor->setFilling(false);
     m_history->reset(m_project.get(), true);
-    addRecentFile(path);
-    rebuildRecentMenu();
+    m_recent->add(path);
     updateUiState();
     return true;
 }
@@ -496,8 +496,7 @@ void MainWindow::saveTo(bool askForPath)
         UserPrompt::warning(this, tr("提示"), tr("保存工程失败，请检查文件是否被占用！"));
         return;
     }
-    addRecentFile(m_project->filePath);
-    rebuildRecentMenu();
+    m_recent->add(m_project->filePath);
     m_history->markSaved();
     syncModified();
 }
@@ -611,43 +610,6 @@ void MainWindow::on_action_frame_move_downall_triggered()
     m_editor->setFilling(true);
     m_project->movePageToBottom(row);
     afterPageCommand(m_project->pageCount() - 1, m_actions.pageToBottom);
-}
-
-void MainWindow::createRecentActions()
-{
-    QMenu* fileMenu = findChild<QMenu*>(QStringLiteral("menu_file"));
-    for (int i = 0; i < kRecentActions; ++i) {
-        auto* action = new QAction(this);
-        action->setVisible(false);
-        connect(action, &QAction::triggered, this, &MainWindow::openRecentFile);
-        fileMenu->addAction(action);
-        m_recentActions.append(action);
-    }
-    rebuildRecentMenu();
-}
-
-void MainWindow::rebuildRecentMenu()
-{
-    QStringList shown;
-    for (const QString& path : recentFiles()) {
-        if (QFileInfo::exists(path) && path.right(6) == kExtension)
-            shown.append(path);
-    }
-    for (int i = 0; i < kRecentActions; ++i) {
-        QAction* action = m_recentActions.at(i);
-        if (i < shown.size()) {
-            action->setText(
-                QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(shown.at(i))));
-            action->setData(shown.at(i));
-        }
-        action->setVisible(i < shown.size());
-    }
-}
-
-void MainWindow::openRecentFile()
-{
-    if (auto* action = qobject_cast<QAction*>(sender()))
-        openProject(action->data().toString(), false);
 }
 
 void MainWindow::serial_port(int)
@@ -804,7 +766,7 @@ void MainWindow::changeEvent(QEvent* event)
         m_editor->updateRangeTips();
         retranslateSiteLink();
         updateUndoActions();
-        rebuildRecentMenu();
+        m_recent->rebuild();
         updateUiState();
     }
     QMainWindow::changeEvent(event);

@@ -21,6 +21,7 @@ class QMimeData;
 class QProgressBar;
 class QSerialThread;
 class QTableWidgetItem;
+class RecentFilesMenu;
 class ToolCommands;
 namespace Ui {
 class MainWindow;
@@ -34,8 +35,6 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int kRecentActions = 10;
-
     // The system's port list may come from a reading started earlier (the
     // start reads it while Qt starts up): the worker gets its port when the
     // window is first shown. Without one the list is read here.
@@ -81,7 +80,6 @@ public slots:
     void on_action_frame_move_down_triggered();
     void on_action_frame_move_topall_triggered();
     void on_action_frame_move_downall_triggered();
-    void openRecentFile();
     void on_action_compile_build_triggered();
     void on_action_compile_firm_triggered();
     void on_action_file_exit_triggered();
@@ -122,8 +120,6 @@ private:
     void bindDataFiles();
     void buildStatusBar();
     void retranslateSiteLink();
-    void createRecentActions();
-    void rebuildRecentMenu();
     void updateTitle();
     // Asks to save unsaved changes; false when the user cancelled.
     bool savePrompt();
@@ -152,7 +148,7 @@ private:
     std::unique_ptr<CLedProject> m_project;
     std::unique_ptr<QSerialThread> m_worker;
     std::unique_ptr<PageEditor> m_editor;
-    QList<QAction*> m_recentActions;
+    RecentFilesMenu* m_recent = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_portLabel = nullptr;
     QLabel* m_positionLabel = nullptr;

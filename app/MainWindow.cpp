@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/DownloadController.h"
 #include "app/MainWindowActions.h"
 #include "app/PortSelection.h"
 #include "app/RecentFilesMenu.h"
@@ -123,16 +124,17 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     m_recent = new RecentFilesMenu(findChild<QMenu*>(QStringLiteral("menu_file")),
                                    [this](const QString& path) { openProject(path, false); });
     buildStatusBar();
-    m_worker = std::make_unique<QSerialThread>(SerialTransport::instance());
+    m_download = new DownloadController(this, m_actions.download, m_progress, statusBar());
+    QSerialThread* worker = m_download->worker();
     // A port list still being read is taken when the window is first shown.
     m_startPorts = std::move(ports);
     if (!m_startPorts.valid())
-        m_worker->setPortName(currentPortName());
-    connect(m_worker.get(), &QSerialThread::sendCmdReply, this, &MainWindow::serial_recv);
-    connect(m_worker.get(), &QSerialThread::sendCmdProgress, this, &MainWindow::serial_down);
-    connect(m_worker.get(), &QSerialThread::sendCmdInit, this, &MainWindow::serial_progress);
-    connect(m_worker.get(), &QSerialThread::sendCmdUpdate, this, &MainWindow::serial_port);
-    m_worker->start();
+        worker->setPortName(currentPortName());
+    connect(worker, &QSerialThread::sendCmdReply, this, &MainWindow::serial_recv);
+    connect(worker, &QSerialThread::sendCmdProgress, this, &MainWindow::serial_down);
+    connect(worker, &QSerialThread::sendCmdInit, this, &MainWindow::serial_progress);
+    connect(worker, &QSerialThread::sendCmdUpdate, this, &MainWindow::serial_port);
+    worker->start();
     updateUiState();
     installEventFilter(this);
     SettingsFiles::setWriteFailureHandler([](const QString& file) {
@@ -160,8 +162,7 @@ MainWindow::~MainWindow()
     // The stack clears itself when it goes, after this window's part is gone.
     disconnect(&m_history->stack(), nullptr, this, nullptr);
     SettingsFiles::setWriteFailureHandler(nullptr);
-    m_worker->stop();
-    m_worker.reset();
+    m_download->stop();
     m_project.reset();
     CPlcManager::release();
 }
@@ -262,6 +263,11 @@ void MainWindow::retranslateSiteLink()
     m_siteLink->setText(tr("<a href=\"%1\">Segmo 主页</a>").arg(QLatin1String(kWebSite)));
 }
 
+QSerialThread* MainWindow::serialWorker() const
+{
+    return m_download->worker();
+}
+
 CLedProject* MainWindow::currentProject() const
 {
     return m_project.get();
@@ -291,7 +297,7 @@ void MainWindow::updateUiState()
         action->setEnabled(open);
     // The panel cannot send its project back: the link has no command for it.
     m_actions.upload->setEnabled(false);
-    m_actions.download->setEnabled(open && !m_worker->isBusy());
+    m_actions.download->setEnabled(open && !m_download->worker()->isBusy());
     m_actions.fileSave->setEnabled(open && m_project->isModified);
     if (open) {
         const int page = m_editor->currentPage();
@@ -314,7 +320,7 @@ void MainWindow::updateUiState()
 void MainWindow::updateStatusBar()
 {
     const bool open = m_project && m_project->isOpen;
-    m_portLabel->setText(m_worker->portName());
+    m_portLabel->setText(m_download->worker()->portName());
     if (!open)
         m_editor->setCurrent(-1, -1);
     // Without a project there is no position and nothing to download.
@@ -525,8 +531,8 @@ bool MainWindow::pageLimitReached()
 void MainWindow::rebuildPageTable(int page)
 {
     // The panel is reached through the project's port from now on.
-    m_worker->closePort();
-    m_worker->setPortName(m_project->portName);
+    m_download->worker()->closePort();
+    m_download->worker()->setPortName(m_project->portName);
     m_editor->rebuildPageTable(page);
 }
 
@@ -620,30 +626,14 @@ void MainWindow::serial_port(int)
 void MainWindow::on_action_compile_build_triggered()
 {
     // Until the worker has answered the previous job, the port is its own.
-    if (!m_project || !m_project->isOpen || m_worker->isBusy())
+    if (!m_project || !m_project->isOpen || m_download->worker()->isBusy())
         return;
     const QString text = m_project->modelName;
     QByteArray image;
     if (!compileProject(this, image))
         return;
-    if (!m_worker->openPort()) {
-        QGuiApplication::restoreOverrideCursor();
-        QString message = tr("打开串口 %1 失败，请检查串口设置！").arg(m_worker->portName());
-        if (const QString why = m_worker->openFailure(); !why.isEmpty())
-            message += QStringLiteral("\n\n") + why;
-        UserPrompt::warning(this, tr("提示"), message);
-        return;
-    }
-    QAction* download = m_actions.download;
-    download->setEnabled(false);
-    if (!m_progressDialog) {
-        DlgDownProgress dialog(this, m_worker.get(), image, text, m_ctrlHeld);
-        m_progressDialog = &dialog;
-        UserPrompt::exec(dialog);
-        m_ctrlHeld = false;
-    }
-    // A job that the closed dialog cancelled ends later; its reply enables it.
-    download->setEnabled(!m_worker->isBusy());
+    m_download->download(image, text, m_ctrlHeld);
+    m_ctrlHeld = false;
 }
 
 void MainWindow::on_action_file_exit_triggered()
@@ -658,13 +648,9 @@ void MainWindow::on_action_compile_firm_triggered()
 
 void MainWindow::on_action_set_serialport_triggered()
 {
-    {
-        DlgSetSerialPort dialog(this, m_worker.get());
-        m_portDialog = &dialog;
-        UserPrompt::exec(dialog);
-    }
-    if (m_project && m_project->isOpen && m_project->portName != m_worker->portName()) {
-        m_project->portName = m_worker->portName();
+    m_download->choosePort();
+    if (m_project && m_project->isOpen && m_project->portName != m_download->worker()->portName()) {
+        m_project->portName = m_download->worker()->portName();
         recordChange(tr("串口设置"));
     }
     updateStatusBar();
@@ -689,36 +675,20 @@ void MainWindow::on_actionDlgTextmonitor_triggered()
     recordChange(tr("参数设置"));
 }
 
+// The worker's signals arrive here; the download controller handles them.
 void MainWindow::serial_recv(uint nRet, CSerialCommandBase* pCmd)
 {
-    if (m_portDialog)
-        return; // the port dialog answers and deletes its own commands
-    QGuiApplication::restoreOverrideCursor();
-    if (nRet == Cancelled)
-        statusBar()->showMessage(tr("下载已取消"), 10000); // the user's own doing: no box
-    else
-        showCommandReply(this, nRet, *pCmd, *m_worker);
-    if (m_progressDialog)
-        m_progressDialog->enableDownload();
-    delete pCmd;
-    m_actions.download->setEnabled(true);
-    QGuiApplication::restoreOverrideCursor();
+    m_download->replied(nRet, pCmd);
 }
 
 void MainWindow::serial_down(uint nTotal, uint nWritten, CSerialCommandBase*)
 {
-    m_progress->setValue(int(nWritten));
-    if (nTotal == nWritten) {
-        // The job still saves or verifies after its last block.
-        m_actions.download->setEnabled(!m_worker->isBusy());
-        QGuiApplication::restoreOverrideCursor();
-    }
+    m_download->progressed(nTotal, nWritten);
 }
 
 void MainWindow::serial_progress(uint nTotal)
 {
-    m_progress->setRange(0, int(nTotal));
-    m_progress->setValue(0);
+    m_download->transferStarted(nTotal);
 }
 
 bool MainWindow::compileProject(QWidget* parent, QByteArray& out)
@@ -741,7 +711,7 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_shownOnce = true;
     if (m_startPorts.valid()) {
-        m_worker->setPortName(currentPortName(m_startPorts.get()));
+        m_download->worker()->setPortName(currentPortName(m_startPorts.get()));
         updateStatusBar();
     }
     if (!m_startupProjectPath.isEmpty())

@@ -21,6 +21,7 @@ class QMimeData;
 class QProgressBar;
 class QSerialThread;
 class QTableWidgetItem;
+class DownloadController;
 class RecentFilesMenu;
 class ToolCommands;
 namespace Ui {
@@ -53,7 +54,7 @@ public:
     bool openDropped(const QMimeData* data);
     // A project to open once the window has been shown for the first time.
     void setStartupProject(const QString& path) { m_startupProjectPath = path; }
-    QSerialThread* serialWorker() const { return m_worker.get(); }
+    QSerialThread* serialWorker() const;
     ToolCommands* toolCommands() const { return m_tools; }
     // Nonzero when the start-up update check found ZtVersion.dll missing or
     // broken: Segmo ends with this code instead of showing the window.
@@ -146,7 +147,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     std::unique_ptr<CLedProject> m_project;
-    std::unique_ptr<QSerialThread> m_worker;
+    DownloadController* m_download = nullptr;
     std::unique_ptr<PageEditor> m_editor;
     RecentFilesMenu* m_recent = nullptr;
     QProgressBar* m_progress = nullptr;
@@ -154,8 +155,6 @@ private:
     QLabel* m_positionLabel = nullptr;
     QLabel* m_fileLabel = nullptr;
     QLabel* m_siteLink = nullptr;
-    QPointer<DlgDownProgress> m_progressDialog;
-    QPointer<DlgSetSerialPort> m_portDialog;
     ToolCommands* m_tools = nullptr;
     MainWindowActions::Actions m_actions;
     ReportCommands* m_reports = nullptr;

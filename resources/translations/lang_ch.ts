@@ -595,6 +595,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadController</name>
+    <message>
+        <source>打开串口 %1 失败，请检查串口设置！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadJob</name>
     <message>
         <source>正在初始化[下载工程]任务...</source>
@@ -1204,10 +1219,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>打开串口 %1 失败，请检查串口设置！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>制作批量下载工具</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1277,10 +1288,6 @@
     </message>
     <message>
         <source>[100] 打开工程失败：文件不存在！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下载已取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

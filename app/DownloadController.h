@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class CSerialCommandBase;
+class DlgDownProgress;
+class DlgSetSerialPort;
+class QAction;
+class QProgressBar;
+class QSerialThread;
+class QStatusBar;
+class QWidget;
+
+// The window's side of the panel link: the serial worker, the download and
+// port dialogs, the progress bar and Download action, and the worker's
+// replies (which the window's kept slots hand on to it).
+class DownloadController : public QObject
+{
+    Q_OBJECT
+
+public:
+    DownloadController(QWidget* window, QAction* download, QProgressBar* progress,
+                       QStatusBar* statusBar);
+    ~DownloadController() override;
+
+    QSerialThread* worker() const { return m_worker.get(); }
+    // Discards the queue and ends the worker (the window's end).
+    void stop();
+
+    // Opens the port (a box says why it cannot) and runs the download dialog
+    // for the image; force: the firmware is flashed even when current.
+    void download(const QByteArray& image, const QString& modelName, bool force);
+    // Runs the port dialog, which answers its own commands while it is open.
+    void choosePort();
+
+    // The worker's reports.
+    void replied(uint result, CSerialCommandBase* command);
+    void progressed(uint total, uint written);
+    void transferStarted(uint total);
+
+private:
+    QWidget* m_window;
+    QAction* m_download;
+    QProgressBar* m_progress;
+    QStatusBar* m_statusBar;
+    std::unique_ptr<QSerialThread> m_worker;
+    QPointer<DlgDownProgress> m_progressDialog;
+    QPointer<DlgSetSerialPort> m_portDialog;
+};

@@ -15,12 +15,9 @@
 #include "plc/DlgTextmonitor.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
 #include "project/CompileCheck.h"
-#include "serial/CommandReplyBox.h"
-#include "serial/DlgDownProgress.h"
-#include "serial/DlgSetSerialPort.h"
 #include "serial/QSerialThread.h"
-#include "serial/SerialResult.h"
 #include "serial/SerialTransport.h"
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
@@ -46,7 +43,6 @@
 
 namespace {
 
-const QString kExtension = QStringLiteral(".kavio");
 const QString kGeometryName = QStringLiteral("MainWindow");
 
 const QString kProjectFilter = QStringLiteral("Kavio Project (*.kavio);;All files (*)");
@@ -434,11 +430,6 @@ void MainWindow::on_action_file_open_triggered()
     openProject(path, true);
 }
 
-QString MainWindow::withProjectExtension(const QString& path)
-{
-    return path.endsWith(kExtension, Qt::CaseInsensitive) ? path : path + kExtension;
-}
-
 bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
 {
     m_editor->setFilling(true);
@@ -449,7 +440,7 @@ bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
         return false;
     }
     // Linux file systems tell case apart: the path keeps its case.
-    const QString path = fixExtension ? withProjectExtension(chosenPath) : chosenPath;
+    const QString path = fixExtension ? CLedProjectFile::withExtension(chosenPath) : chosenPath;
     const BusyCursor busy;
     // The loaded file supplies the port. The open project stays until the
     // file has loaded: a file that cannot be opened loses nothing.
@@ -495,7 +486,7 @@ void MainWindow::saveTo(bool askForPath)
             UserPrompt::saveFileName(this, tr("另存工程"), projectFolder(), kProjectFilter);
         if (chosen.isEmpty())
             return;
-        m_project->filePath = withProjectExtension(chosen);
+        m_project->filePath = CLedProjectFile::withExtension(chosen);
         saveLastProjectFolder(QFileInfo(m_project->filePath).absolutePath());
     }
     if (!m_project->save(m_project->filePath)) {

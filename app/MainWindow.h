@@ -6,14 +6,11 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPointer>
 #include <future>
 #include <memory>
 
 class CLedProject;
 class CSerialCommandBase;
-class DlgDownProgress;
-class DlgSetSerialPort;
 class ProjectHistory;
 class ReportCommands;
 class QLabel;
@@ -60,9 +57,6 @@ public:
     // broken: Segmo ends with this code instead of showing the window.
     int startupExitCode() const { return m_startupExitCode; }
     bool isCtrlHeld() const { return m_ctrlHeld; }
-
-    // The project file name the save dialog gave, with ".kavio" when it lacks it.
-    static QString withProjectExtension(const QString& path);
 
 public slots:
     void on_action_file_new_triggered();

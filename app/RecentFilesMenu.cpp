@@ -1,5 +1,6 @@
 #include "app/RecentFilesMenu.h"
 
+#include "project/CLedProjectFile.h"
 #include "settings/SettingsFiles.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ void RecentFilesMenu::rebuild()
 {
     QStringList shown;
     for (const QString& path : recentFiles()) {
-        if (QFileInfo::exists(path) && path.endsWith(QLatin1String(".kavio")))
+        if (QFileInfo::exists(path) && path.endsWith(CLedProjectFile::kExtension))
             shown.append(path);
     }
     for (int i = 0; i < kCount; ++i) {

@@ -14,6 +14,12 @@ namespace CLedProjectFile {
 
 const QString kBanner = QStringLiteral("Segmo LED text monitor project");
 const QString kVersion = QStringLiteral("V1.0.0.0");
+const QString kExtension = QStringLiteral(".kavio");
+
+QString withExtension(const QString& path)
+{
+    return path.endsWith(kExtension, Qt::CaseInsensitive) ? path : path + kExtension;
+}
 
 namespace {
 

@@ -12,6 +12,12 @@ namespace CLedProjectFile {
 
 extern const QString kBanner;
 extern const QString kVersion;
+// The ending of a project file's name.
+extern const QString kExtension;
+
+// The path with ".kavio" appended unless it already ends with it (any case:
+// the path keeps its own).
+QString withExtension(const QString& path);
 // A project of 100 pages is a few tens of kilobytes; a larger file is refused
 // before it is read whole.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;

@@ -8,7 +8,6 @@
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {

@@ -36,8 +36,6 @@ public:
     // The firmware file for a panel model: <dir>/<model as five digits>.xbin.
     static QString firmwareFileName(const QString& dir, int model);
 
-    DownloadState state() const { return m_state; }
-
 signals:
     void stateChanged(DownloadState state);
     void logLine(const QString& line, const QColor& colour);

@@ -63,12 +63,6 @@ QString besideProgram(const QString& name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
-QString withProjectExtension(const QString& path)
-{
-    const QString extension = QStringLiteral(".kavio");
-    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
-}
-
 const CLedManager* modelList()
 {
     CLedManager& models = CLedManager::instance();
@@ -163,7 +157,7 @@ QString projectTarget(const QString& argument)
         error(QStringLiteral("\"%1\" names no project file").arg(argument));
         return QString();
     }
-    return withProjectExtension(argument);
+    return CLedProjectFile::withExtension(argument);
 }
 
 bool printJson(const QJsonDocument& document, QJsonDocument::JsonFormat format)

@@ -37,9 +37,6 @@ bool requirePositional(const QCommandLineParser& parser, int count, const QStrin
 // A file of the program directory (the data files lie beside the program).
 QString besideProgram(const QString& name);
 
-// The path with ".kavio" appended unless it already ends with it (any case).
-QString withProjectExtension(const QString& path);
-
 // The panel model list Model.ini beside the program, read once; null, with
 // a message naming the file, when it cannot be read.
 const CLedManager* modelList();

@@ -88,3 +88,9 @@ void DownloadController::transferStarted(uint total)
     m_progress->setRange(0, int(total));
     m_progress->setValue(0);
 }
+
+void DownloadController::usePort(const QString& port)
+{
+    m_worker->closePort();
+    m_worker->setPortName(port);
+}

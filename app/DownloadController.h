@@ -34,6 +34,8 @@ public:
     void download(const QByteArray& image, const QString& modelName, bool force);
     // Runs the port dialog, which answers its own commands while it is open.
     void choosePort();
+    // The panel is reached through `port` from now on.
+    void usePort(const QString& port);
 
     // The worker's reports.
     void replied(uint result, CSerialCommandBase* command);

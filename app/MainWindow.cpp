@@ -3,20 +3,15 @@
 #include "app/DownloadController.h"
 #include "app/MainWindowActions.h"
 #include "app/PortSelection.h"
-#include "app/RecentFilesMenu.h"
+#include "app/ProjectDocument.h"
+#include "app/ProjectEditCommands.h"
 #include "app/ReportCommands.h"
 #include "app/ToolCommands.h"
 #include "app/UpdateCommand.h"
 #include "app/WebSite.h"
-#include "editor/DlgSetDynamicText.h"
-#include "editor/ProjectHistory.h"
 #include "plc/CPlcManager.h"
-#include "plc/DlgSetPlc.h"
-#include "plc/DlgTextmonitor.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
-#include "project/CLedProjectFile.h"
-#include "project/CompileCheck.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"
 #include "settings/ProcessValues.h"
@@ -27,8 +22,6 @@
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,7 +30,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <future>
 
@@ -45,36 +37,7 @@ namespace {
 
 const QString kGeometryName = QStringLiteral("MainWindow");
 
-const QString kProjectFilter = QStringLiteral("Kavio Project (*.kavio);;All files (*)");
-
-// Where the file dialogs start: the folder used last, else the desktop when
-// there is one, else the documents folder or home. Always a folder: a
-// missing one would be taken as a file name.
-QString projectFolder()
-{
-    const QString last = lastProjectFolder();
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
-                                QStandardPaths::HomeLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QDir::homePath();
-}
-
 constexpr int kPageListWidth = 170;
-
-// Keeps the busy cursor for the length of a command.
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
@@ -107,20 +70,22 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     // The page list gives way to the properties; the table scrolls sideways.
     resizeDocks({ui->dockWidget}, {kPageListWidth}, Qt::Horizontal);
     m_editor = std::make_unique<PageEditor>(*ui, this);
-    connect(m_editor.get(), &PageEditor::changed, this,
-            [this](const QString& step) { recordChange(step, true); });
+    m_document = new ProjectDocument(this, *m_editor, m_actions,
+                                     findChild<QMenu*>(QStringLiteral("menu_file")));
+    m_edits = new ProjectEditCommands(this, *m_document, *m_editor, m_actions);
+    connect(m_editor.get(), &PageEditor::changed, m_document,
+            [this](const QString& step) { m_document->recordChange(step, true); });
     connect(m_editor.get(), &PageEditor::pageShown, this, &MainWindow::updateUiState);
-    setUpHistory();
+    connect(m_document, &ProjectDocument::stateChanged, this, &MainWindow::updateUiState);
     setWindowTitle(QStringLiteral("Segmo"));
     // Through a pixmap: QIcon would look the suffix-less name up in the MIME
     // database and load an icon engine for it, which costs the start more.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/bitmap/ico_led"))));
     bindDataFiles();
     m_editor->setUp();
-    m_recent = new RecentFilesMenu(findChild<QMenu*>(QStringLiteral("menu_file")),
-                                   [this](const QString& path) { openProject(path, false); });
     buildStatusBar();
     m_download = new DownloadController(this, m_actions.download, m_progress, statusBar());
+    connect(m_document, &ProjectDocument::portNameUsed, m_download, &DownloadController::usePort);
     QSerialThread* worker = m_download->worker();
     // A port list still being read is taken when the window is first shown.
     m_startPorts = std::move(ports);
@@ -139,14 +104,14 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     });
     setAcceptDrops(true);
     restoreGeometryFromSettings();
-    m_tools = new ToolCommands(this, m_actions,
-                               [this](QByteArray& image) { return compileProject(this, image); });
+    const auto compile = [this](QByteArray& image) { return m_document->compile(this, image); };
+    m_tools = new ToolCommands(this, m_actions, compile);
     m_reports = new ReportCommands(
         this,
         [this]() -> const CLedProject* {
-            return m_project && m_project->isOpen ? m_project.get() : nullptr;
+            return m_document->isOpen() ? m_document->project() : nullptr;
         },
-        [this](QByteArray& image) { return compileProject(this, image); });
+        compile);
     connect(&m_tools->imageToolProcess(),
             QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &MainWindow::slotMonitorFinished);
@@ -155,59 +120,9 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
 
 MainWindow::~MainWindow()
 {
-    // The stack clears itself when it goes, after this window's part is gone.
-    disconnect(&m_history->stack(), nullptr, this, nullptr);
     SettingsFiles::setWriteFailureHandler(nullptr);
     m_download->stop();
-    m_project.reset();
     CPlcManager::release();
-}
-
-void MainWindow::setUpHistory()
-{
-    m_history = new ProjectHistory(this);
-    QUndoStack& stack = m_history->stack();
-    connect(&stack, &QUndoStack::indexChanged, this, [this] { syncModified(); });
-    connect(&stack, &QUndoStack::cleanChanged, this, [this] { syncModified(); });
-    connect(m_history, &ProjectHistory::restored, this, &MainWindow::showRestored);
-    connect(m_actions.undo, &QAction::triggered, &stack, &QUndoStack::undo);
-    connect(m_actions.redo, &QAction::triggered, &stack, &QUndoStack::redo);
-}
-
-void MainWindow::recordChange(const QString& step, bool mergeable)
-{
-    if (!m_project || !m_project->isOpen)
-        return;
-    // A step pushed or merged moves the stack, whose signals bring the
-    // modified flag along.
-    m_history->record(step, m_editor->currentPage(), mergeable);
-}
-
-void MainWindow::syncModified()
-{
-    setModified(m_history->isModified());
-}
-
-void MainWindow::showRestored(int page)
-{
-    m_editor->setFilling(true);
-    m_editor->setCurrent(page, qMax(0, m_editor->currentColumn()));
-    rebuildPageTable(page);
-    m_editor->updateRangeTips();
-    m_editor->setFilling(false);
-    m_editor->selectCell(page, m_editor->currentColumn());
-}
-
-void MainWindow::updateUndoActions()
-{
-    const QUndoStack& stack = m_history->stack();
-    const bool open = m_project && m_project->isOpen;
-    auto* undo = m_actions.undo;
-    auto* redo = m_actions.redo;
-    undo->setEnabled(open && stack.canUndo());
-    redo->setEnabled(open && stack.canRedo());
-    undo->setText(stack.canUndo() ? tr("撤销 %1").arg(stack.undoText()) : tr("撤销"));
-    redo->setText(stack.canRedo() ? tr("重做 %1").arg(stack.redoText()) : tr("重做"));
 }
 
 void MainWindow::bindDataFiles()
@@ -266,19 +181,22 @@ QSerialThread* MainWindow::serialWorker() const
 
 CLedProject* MainWindow::currentProject() const
 {
-    return m_project.get();
+    return m_document->project();
 }
 
 void MainWindow::setModified(bool modified)
 {
-    if (m_project && m_project->isOpen)
-        m_project->isModified = modified;
-    updateUiState();
+    m_document->setModified(modified);
+}
+
+bool MainWindow::openProject(const QString& path, bool fixExtension)
+{
+    return m_document->open(path, fixExtension);
 }
 
 void MainWindow::updateUiState()
 {
-    const bool open = m_project && m_project->isOpen;
+    const bool open = m_document->isOpen();
     const QList<QWidget*> panel{ui->groupBox_2, ui->groupBox_4, ui->groupBox_5,
                                 ui->groupBox_6, ui->groupBox_7, ui->groupBox_8,
                                 ui->groupLight, ui->mBkImg,     ui->lcdNum};
@@ -294,11 +212,11 @@ void MainWindow::updateUiState()
     // The panel cannot send its project back: the link has no command for it.
     m_actions.upload->setEnabled(false);
     m_actions.download->setEnabled(open && !m_download->worker()->isBusy());
-    m_actions.fileSave->setEnabled(open && m_project->isModified);
+    m_actions.fileSave->setEnabled(open && m_document->project()->isModified);
     if (open) {
         const int page = m_editor->currentPage();
         const bool first = page == 0;
-        const bool last = page == m_project->pageCount() - 1;
+        const bool last = page == m_document->project()->pageCount() - 1;
         m_actions.pageUp->setEnabled(!first);
         m_actions.pageToTop->setEnabled(!first);
         m_actions.pageDown->setEnabled(!last);
@@ -309,13 +227,13 @@ void MainWindow::updateUiState()
         ui->labelLimitUp->hide();
         ui->labelLimitDown->hide();
     }
-    updateUndoActions();
+    m_document->updateUndoActions();
     updateStatusBar();
 }
 
 void MainWindow::updateStatusBar()
 {
-    const bool open = m_project && m_project->isOpen;
+    const bool open = m_document->isOpen();
     m_portLabel->setText(m_download->worker()->portName());
     if (!open)
         m_editor->setCurrent(-1, -1);
@@ -324,289 +242,95 @@ void MainWindow::updateStatusBar()
     m_progress->setVisible(open);
     m_positionLabel->setText(
         tr("行:%1  列:%2").arg(m_editor->currentPage()).arg(m_editor->currentColumn()));
-    m_fileLabel->setText(open ? m_project->filePath : tr("未打开工程"));
+    m_fileLabel->setText(open ? m_document->project()->filePath : tr("未打开工程"));
     updateTitle();
 }
 
 void MainWindow::updateTitle()
 {
-    if (!m_project || !m_project->isOpen) {
+    const CLedProject* project = m_document->isOpen() ? m_document->project() : nullptr;
+    if (!project) {
         setWindowTitle(QStringLiteral("Segmo"));
         return;
     }
-    const QString path = m_project->filePath.isEmpty() ? tr("未保存") : m_project->filePath;
-    setWindowTitle(m_project->isModified ? QStringLiteral("Segmo  * [%1]").arg(path)
-                                         : QStringLiteral("Segmo  [%1]").arg(path));
-}
-
-QMessageBox::StandardButton MainWindow::offerToSave()
-{
-    if (!m_project || !m_project->isOpen || !m_project->isModified)
-        return QMessageBox::No;
-    const QMessageBox::StandardButton answer =
-        UserPrompt::question(this, tr("提示"), tr("是否保存当前工程？"),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes)
-        on_action_file_save_triggered();
-    return answer;
-}
-
-bool MainWindow::savePrompt()
-{
-    if (!m_project || !m_project->isOpen || !m_project->isModified)
-        return true;
-    const QMessageBox::StandardButton answer = offerToSave();
-    if (answer == QMessageBox::No)
-        setModified(false);
-    return answer != QMessageBox::Cancel && on_action_file_close_triggered();
-}
-
-bool MainWindow::on_action_file_close_triggered()
-{
-    if (!m_project)
-        return true;
-    if (!savePrompt())
-        return false;
-    m_history->reset(nullptr, true);
-    m_project.reset();
-    m_editor->setProject(nullptr);
-    m_editor->clearTable();
-    updateUiState();
-    return true;
+    const QString path = project->filePath.isEmpty() ? tr("未保存") : project->filePath;
+    setWindowTitle(project->isModified ? QStringLiteral("Segmo  * [%1]").arg(path)
+                                       : QStringLiteral("Segmo  [%1]").arg(path));
 }
 
 void MainWindow::on_action_file_new_triggered()
 {
-    if (!savePrompt())
-        return;
-    CLedLinkSettings link;
-    DlgSetPlc dialog(this, true, &link, QStringLiteral("DX-PANEL-9A"), 0, 0);
-    if (UserPrompt::exec(dialog) != QDialog::Accepted)
-        return;
-    const BusyCursor busy;
-    m_project = std::make_unique<CLedProject>(dialog.hardType(), quint32(dialog.hardTypeIndex()),
-                                              quint32(dialog.plcType()), quint32(dialog.plcModel()),
-                                              currentPortName());
-    m_project->link = link;
-    m_editor->setProject(m_project.get());
-    m_editor->setFilling(true);
-    // A new page stores the register type that its list shows first.
-    m_project->setPageRegType(m_project->addPage(), m_editor->firstRegType());
-    m_editor->setCurrent(0, 0);
-    rebuildPageTable(0);
-    m_editor->updateRangeTips();
-    m_editor->setFilling(false);
-    m_history->reset(m_project.get(), false);
-    syncModified();
-}
-
-void MainWindow::on_action_set_project_triggered()
-{
-    if (!m_project || !m_project->isOpen)
-        return;
-    DlgSetPlc dialog(this, false, &m_project->link, m_project->modelName,
-                     int(m_project->plcVendorIndex), int(m_project->plcModelIndex));
-    if (UserPrompt::exec(dialog) != QDialog::Accepted)
-        return;
-    m_project->modelName = dialog.hardType();
-    m_project->modelIndex = quint32(dialog.hardTypeIndex());
-    m_project->plcVendorIndex = quint32(dialog.plcType());
-    m_project->plcModelIndex = quint32(dialog.plcModel());
-    // The type list is the new PLC's from now on; a page keeps its type.
-    m_editor->setFilling(true);
-    m_editor->fillRegTypes();
-    m_editor->showPage(m_editor->currentPage());
-    m_editor->setFilling(false);
-    recordChange(tr("选择机型"));
+    m_document->createNew(currentPortName());
 }
 
 void MainWindow::on_action_file_open_triggered()
 {
-    const QString path =
-        UserPrompt::openFileName(this, tr("打开工程"), projectFolder(), kProjectFilter);
-    if (path.isEmpty())
-        return;
-    saveLastProjectFolder(QFileInfo(path).absolutePath());
-    openProject(path, true);
-}
-
-bool MainWindow::openProject(const QString& chosenPath, bool fixExtension)
-{
-    m_editor->setFilling(true);
-    // The open project is offered for saving first, but closed only once
-    // the new one has loaded.
-    if (offerToSave() == QMessageBox::Cancel) {
-        m_editor->setFilling(false);
-        return false;
-    }
-    // Linux file systems tell case apart: the path keeps its case.
-    const QString path = fixExtension ? CLedProjectFile::withExtension(chosenPath) : chosenPath;
-    const BusyCursor busy;
-    // The loaded file supplies the port. The open project stays until the
-    // file has loaded: a file that cannot be opened loses nothing.
-    auto loaded = std::make_unique<CLedProject>();
-    loaded->filePath = path;
-    const int result = loaded->load(path);
-    if (result != 0) {
-        m_editor->setFilling(false);
-        m_recent->remove(path);
-        updateUiState();
-        UserPrompt::warning(this, tr("提示"), openFailure(result, path));
-        return false;
-    }
-    m_history->reset(nullptr, true);
-    m_project = std::move(loaded);
-    m_project->filePath = path;
-    m_editor->setProject(m_project.get());
-    m_editor->setCurrent(m_project->currentPage, 1);
-    rebuildPageTable(m_project->currentPage);
-    m_editor->updateRangeTips();
-    m_editor->setFilling(false);
-    m_history->reset(m_project.get(), true);
-    m_recent->add(path);
-    updateUiState();
-    return true;
-}
-
-QString MainWindow::openFailure(int result, const QString& path)
-{
-    if (result != 1)
-        return tr("[101] 打开工程失败：无效的文件格式！");
-    if (!QFileInfo::exists(path))
-        return tr("[100] 打开工程失败：文件不存在！");
-    return tr("[100] 打开工程失败：请检查文件是否被占用！");
-}
-
-void MainWindow::saveTo(bool askForPath)
-{
-    if (!m_project || !m_project->isOpen)
-        return;
-    if (askForPath || m_project->filePath.isEmpty()) {
-        const QString chosen =
-            UserPrompt::saveFileName(this, tr("另存工程"), projectFolder(), kProjectFilter);
-        if (chosen.isEmpty())
-            return;
-        m_project->filePath = CLedProjectFile::withExtension(chosen);
-        saveLastProjectFolder(QFileInfo(m_project->filePath).absolutePath());
-    }
-    if (!m_project->save(m_project->filePath)) {
-        UserPrompt::warning(this, tr("提示"), tr("保存工程失败，请检查文件是否被占用！"));
-        return;
-    }
-    m_recent->add(m_project->filePath);
-    m_history->markSaved();
-    syncModified();
+    m_document->chooseAndOpen();
 }
 
 void MainWindow::on_action_file_save_triggered()
 {
-    saveTo(false);
+    m_document->save(false);
 }
 
 void MainWindow::on_action_file_saveas_triggered()
 {
-    saveTo(true);
+    m_document->save(true);
 }
 
-bool MainWindow::pageLimitReached()
+bool MainWindow::on_action_file_close_triggered()
 {
-    if (m_project->pageCount() < CLedProject::kMaxPages)
-        return false;
-    // The compile check's message, in the interface language.
-    UserPrompt::warning(this, tr("提示"),
-                        QCoreApplication::translate("CompileCheck", "页面数量不能超过 %1 个！")
-                            .arg(CLedProject::kMaxPages));
-    return true;
-}
-
-void MainWindow::rebuildPageTable(int page)
-{
-    // The panel is reached through the project's port from now on.
-    m_download->worker()->closePort();
-    m_download->worker()->setPortName(m_project->portName);
-    m_editor->rebuildPageTable(page);
-}
-
-void MainWindow::afterPageCommand(int newPage, const QAction* action)
-{
-    m_editor->setCurrent(newPage, m_editor->currentColumn());
-    rebuildPageTable(newPage);
-    m_editor->setFilling(false);
-    recordChange(MainWindowActions::plainText(action));
-    m_editor->selectCell(m_editor->currentPage(), m_editor->currentColumn());
+    return m_document->close();
 }
 
 void MainWindow::on_action_frame_add_triggered()
 {
-    if (!m_project || !m_project->isOpen || pageLimitReached())
-        return;
-    m_editor->setFilling(true);
-    const int page = m_project->addPage();
-    m_project->setPageRegType(page, m_editor->firstRegType());
-    afterPageCommand(page, m_actions.pageAdd);
+    m_edits->addPage();
 }
 
 void MainWindow::on_action_frame_copy_triggered()
 {
-    if (!m_project || !m_project->isOpen || pageLimitReached())
-        return;
-    const int copy = m_project->copyPage(m_editor->currentPage());
-    if (copy < 0)
-        return;
-    m_editor->setFilling(true);
-    afterPageCommand(copy, m_actions.pageCopy);
+    m_edits->copyPage();
 }
 
 void MainWindow::on_action_frame_del_triggered()
 {
-    if (!m_project || !m_project->isOpen || m_editor->currentPage() == -1)
-        return;
-    if (m_project->pageCount() <= 1) {
-        UserPrompt::warning(this, tr("提示"), tr("最后一个画面不允许删除！"));
-        return;
-    }
-    m_editor->setFilling(true);
-    afterPageCommand(m_project->removePage(m_editor->currentPage()), m_actions.pageDelete);
+    m_edits->deletePage();
 }
 
 void MainWindow::on_action_frame_move_up_triggered()
 {
-    const int row = m_editor->currentPage();
-    if (!m_project || !m_project->isOpen || row < 1)
-        return;
-    m_editor->setFilling(true);
-    m_project->movePageUp(row);
-    afterPageCommand(row - 1, m_actions.pageUp);
+    m_edits->movePageUp();
 }
 
 void MainWindow::on_action_frame_move_down_triggered()
 {
-    const int row = m_editor->currentPage();
-    if (!m_project || !m_project->isOpen || row < 0 || row >= m_project->pageCount() - 1)
-        return;
-    m_editor->setFilling(true);
-    m_project->movePageDown(row);
-    afterPageCommand(row + 1, m_actions.pageDown);
+    m_edits->movePageDown();
 }
 
 void MainWindow::on_action_frame_move_topall_triggered()
 {
-    const int row = m_editor->currentPage();
-    if (!m_project || !m_project->isOpen || row < 1)
-        return;
-    m_editor->setFilling(true);
-    m_project->movePageToTop(row);
-    afterPageCommand(0, m_actions.pageToTop);
+    m_edits->movePageToTop();
 }
 
 void MainWindow::on_action_frame_move_downall_triggered()
 {
-    const int row = m_editor->currentPage();
-    if (!m_project || !m_project->isOpen || row < 0 || row >= m_project->pageCount() - 1)
-        return;
-    m_editor->setFilling(true);
-    m_project->movePageToBottom(row);
-    afterPageCommand(m_project->pageCount() - 1, m_actions.pageToBottom);
+    m_edits->movePageToBottom();
+}
+
+void MainWindow::on_action_set_project_triggered()
+{
+    m_edits->chooseModel();
+}
+
+void MainWindow::on_actionDlgTextmonitor_triggered()
+{
+    m_edits->editParameters();
+}
+
+void MainWindow::on_action_set_dynamic_text_triggered()
+{
+    m_edits->editDynamicText();
 }
 
 void MainWindow::serial_port(int)
@@ -617,11 +341,11 @@ void MainWindow::serial_port(int)
 void MainWindow::on_action_compile_build_triggered()
 {
     // Until the worker has answered the previous job, the port is its own.
-    if (!m_project || !m_project->isOpen || m_download->worker()->isBusy())
+    if (!m_document->isOpen() || m_download->worker()->isBusy())
         return;
-    const QString text = m_project->modelName;
+    const QString text = m_document->project()->modelName;
     QByteArray image;
-    if (!compileProject(this, image))
+    if (!m_document->compile(this, image))
         return;
     m_download->download(image, text, m_ctrlHeld);
     m_ctrlHeld = false;
@@ -640,30 +364,12 @@ void MainWindow::on_action_compile_firm_triggered()
 void MainWindow::on_action_set_serialport_triggered()
 {
     m_download->choosePort();
-    if (m_project && m_project->isOpen && m_project->portName != m_download->worker()->portName()) {
-        m_project->portName = m_download->worker()->portName();
-        recordChange(tr("串口设置"));
+    CLedProject* project = m_document->isOpen() ? m_document->project() : nullptr;
+    if (project && project->portName != m_download->worker()->portName()) {
+        project->portName = m_download->worker()->portName();
+        m_document->recordChange(tr("串口设置"));
     }
     updateStatusBar();
-}
-
-void MainWindow::on_action_set_dynamic_text_triggered()
-{
-    const QString step = tr("动态数字");
-    DlgSetDynamicText dialog(this, m_project.get(), [this, step] { recordChange(step); });
-    if (UserPrompt::exec(dialog) == QDialog::Accepted)
-        recordChange(step);
-}
-
-void MainWindow::on_actionDlgTextmonitor_triggered()
-{
-    if (!m_project || !m_project->isOpen)
-        return;
-    DlgTextmonitor dialog(this, m_project.get());
-    if (UserPrompt::exec(dialog) != QDialog::Accepted)
-        return;
-    m_editor->updateRangeTips();
-    recordChange(tr("参数设置"));
 }
 
 // The worker's signals arrive here; the download controller handles them.
@@ -680,19 +386,6 @@ void MainWindow::serial_down(uint nTotal, uint nWritten, CSerialCommandBase*)
 void MainWindow::serial_progress(uint nTotal)
 {
     m_download->transferStarted(nTotal);
-}
-
-bool MainWindow::compileProject(QWidget* parent, QByteArray& out)
-{
-    if (!m_project || !m_project->isOpen)
-        return false;
-    QString detail;
-    const ImageCheck check = compileImage(*m_project, out, &detail);
-    if (check == ImageCheck::Ok)
-        return true;
-    QGuiApplication::restoreOverrideCursor();
-    UserPrompt::warning(parent, tr("提示"), imageCheckMessage(check, detail));
-    return false;
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -726,8 +419,7 @@ void MainWindow::changeEvent(QEvent* event)
         m_editor->retranslate();
         m_editor->updateRangeTips();
         retranslateSiteLink();
-        updateUndoActions();
-        m_recent->rebuild();
+        m_document->retranslate();
         updateUiState();
     }
     QMainWindow::changeEvent(event);

@@ -5,29 +5,27 @@
 #include "serial/SystemPorts.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <future>
 #include <memory>
 
 class CLedProject;
 class CSerialCommandBase;
-class ProjectHistory;
 class ReportCommands;
 class QLabel;
 class QMimeData;
 class QProgressBar;
 class QSerialThread;
-class QTableWidgetItem;
 class DownloadController;
-class RecentFilesMenu;
+class ProjectDocument;
+class ProjectEditCommands;
 class ToolCommands;
 namespace Ui {
 class MainWindow;
 }
 
-// Segmo's only top-level window: owns the current project and the serial
-// worker, shows the pages in the dock and the selected page's properties in
-// the centre, and carries every command as a menu and tool bar action.
+// Segmo's only top-level window: holds the open project (ProjectDocument)
+// and the panel link (DownloadController), shows the pages in the dock and the selected page's
+// properties in the centre, and carries every command as a menu and tool bar action.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -44,8 +42,6 @@ public:
     void updateUiState();
     void updateStatusBar();
     bool openProject(const QString& path, bool fixExtension);
-    // Builds the image into out; false (with the message shown) when it may not be used.
-    bool compileProject(QWidget* parent, QByteArray& out);
     // Opens the first local file of dropped data; false when there is none
     // or it does not open.
     bool openDropped(const QMimeData* data);
@@ -56,7 +52,6 @@ public:
     // Nonzero when the start-up update check found ZtVersion.dll missing or
     // broken: Segmo ends with this code instead of showing the window.
     int startupExitCode() const { return m_startupExitCode; }
-    bool isCtrlHeld() const { return m_ctrlHeld; }
 
 public slots:
     void on_action_file_new_triggered();
@@ -116,34 +111,14 @@ private:
     void buildStatusBar();
     void retranslateSiteLink();
     void updateTitle();
-    // Asks to save unsaved changes; false when the user cancelled.
-    bool savePrompt();
-    // Asks whether to save the open, modified project and saves it on Yes;
-    // the answer (No when there is nothing to save).
-    QMessageBox::StandardButton offerToSave();
-    // Why a project file could not be opened (load result 1 or 2).
-    static QString openFailure(int result, const QString& path);
-    void saveTo(bool askForPath);
-    bool pageLimitReached();
-    void rebuildPageTable(int page);
-    // Shows `newPage` after a page command and records it as an undo step
-    // named after the command's action.
-    void afterPageCommand(int newPage, const QAction* action);
-    void setUpHistory();
-    // Records the open project's change as an undo step named `step`.
-    void recordChange(const QString& step, bool mergeable = false);
-    // The modified flag follows the undo stack.
-    void syncModified();
-    void showRestored(int page);
-    void updateUndoActions();
     void restoreGeometryFromSettings();
     void saveGeometryToSettings();
 
     std::unique_ptr<Ui::MainWindow> ui;
-    std::unique_ptr<CLedProject> m_project;
     DownloadController* m_download = nullptr;
     std::unique_ptr<PageEditor> m_editor;
-    RecentFilesMenu* m_recent = nullptr;
+    ProjectDocument* m_document = nullptr;
+    ProjectEditCommands* m_edits = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_portLabel = nullptr;
     QLabel* m_positionLabel = nullptr;
@@ -152,7 +127,6 @@ private:
     ToolCommands* m_tools = nullptr;
     MainWindowActions::Actions m_actions;
     ReportCommands* m_reports = nullptr;
-    ProjectHistory* m_history = nullptr;
     std::future<QList<SystemPort>> m_startPorts;
     QString m_startupProjectPath;
     int m_startupExitCode = 0;

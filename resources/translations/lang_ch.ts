@@ -951,31 +951,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>是否保存当前工程？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>打开工程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[100] 打开工程失败：请检查文件是否被占用！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[101] 打开工程失败：无效的文件格式！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>另存工程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存工程失败，请检查文件是否被占用！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最后一个画面不允许删除！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1263,14 +1239,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>撤销 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>设置与下载</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1284,10 +1252,6 @@
     </message>
     <message>
         <source>导出寄存器表...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[100] 打开工程失败：文件不存在！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2013,6 +1977,80 @@
     </message>
     <message>
         <source>无法写入 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocument</name>
+    <message>
+        <source>撤销 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存当前工程？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[101] 打开工程失败：无效的文件格式！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[100] 打开工程失败：文件不存在！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[100] 打开工程失败：请检查文件是否被占用！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存工程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存工程失败，请检查文件是否被占用！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectEditCommands</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最后一个画面不允许删除！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择机型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动态数字</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

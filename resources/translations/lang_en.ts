@@ -951,32 +951,8 @@
         <translation>Not Saved</translation>
     </message>
     <message>
-        <source>是否保存当前工程？</source>
-        <translation>Do you want to save the current project?</translation>
-    </message>
-    <message>
         <source>打开工程</source>
         <translation>Open Project</translation>
-    </message>
-    <message>
-        <source>[100] 打开工程失败：请检查文件是否被占用！</source>
-        <translation>[100] Failed to open project: Please check if the file is occupied!</translation>
-    </message>
-    <message>
-        <source>[101] 打开工程失败：无效的文件格式！</source>
-        <translation>[101] Failed to open project: Invalid file format!</translation>
-    </message>
-    <message>
-        <source>另存工程</source>
-        <translation>Save Project As</translation>
-    </message>
-    <message>
-        <source>保存工程失败，请检查文件是否被占用！</source>
-        <translation>Failed to save the project, please check whether the file is occupied!</translation>
-    </message>
-    <message>
-        <source>最后一个画面不允许删除！</source>
-        <translation>The last frame cannot be deleted!</translation>
     </message>
     <message>
         <source>新建工程</source>
@@ -1263,14 +1239,6 @@
         <translation>Edit</translation>
     </message>
     <message>
-        <source>撤销 %1</source>
-        <translation>Undo %1</translation>
-    </message>
-    <message>
-        <source>重做 %1</source>
-        <translation>Redo %1</translation>
-    </message>
-    <message>
         <source>设置与下载</source>
         <translation>Settings and download</translation>
     </message>
@@ -1285,10 +1253,6 @@
     <message>
         <source>导出寄存器表...</source>
         <translation>Export register map...</translation>
-    </message>
-    <message>
-        <source>[100] 打开工程失败：文件不存在！</source>
-        <translation>[100] Failed to open project: the file does not exist!</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +1980,80 @@
     <message>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocument</name>
+    <message>
+        <source>撤销 %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>是否保存当前工程？</source>
+        <translation>Do you want to save the current project?</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>[101] 打开工程失败：无效的文件格式！</source>
+        <translation>[101] Failed to open project: Invalid file format!</translation>
+    </message>
+    <message>
+        <source>[100] 打开工程失败：文件不存在！</source>
+        <translation>[100] Failed to open project: the file does not exist!</translation>
+    </message>
+    <message>
+        <source>[100] 打开工程失败：请检查文件是否被占用！</source>
+        <translation>[100] Failed to open project: Please check if the file is occupied!</translation>
+    </message>
+    <message>
+        <source>另存工程</source>
+        <translation>Save Project As</translation>
+    </message>
+    <message>
+        <source>保存工程失败，请检查文件是否被占用！</source>
+        <translation>Failed to save the project, please check whether the file is occupied!</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectEditCommands</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>最后一个画面不允许删除！</source>
+        <translation>The last frame cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>选择机型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>System Setting</translation>
+    </message>
+    <message>
+        <source>动态数字</source>
+        <translation>Dynamic</translation>
     </message>
 </context>
 </TS>

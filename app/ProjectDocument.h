@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/MainWindowActions.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <memory>
+
+class CLedProject;
+class PageEditor;
+class ProjectHistory;
+class QMenu;
+class QWidget;
+class RecentFilesMenu;
+
+// The main window's open project: creating, opening, saving and closing its
+// file, its modified state and undo history, and the recent-projects menu.
+// The project stays until another one has loaded, so that a file that
+// cannot be opened loses nothing.
+class ProjectDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjectDocument(QWidget* window, PageEditor& editor, const MainWindowActions::Actions& actions,
+                    QMenu* fileMenu);
+    ~ProjectDocument() override;
+
+    CLedProject* project() const { return m_project.get(); }
+    bool isOpen() const;
+    void setModified(bool modified);
+
+    // Asks for the model and PLC and starts a project of one page.
+    void createNew(const QString& portName);
+    // Asks for a file and opens it.
+    void chooseAndOpen();
+    // fixExtension: a name without the project extension gets it.
+    bool open(const QString& path, bool fixExtension);
+    // askForPath: always asks (Save As); else only when the project has no file yet.
+    void save(bool askForPath);
+    // Asks to save unsaved changes first; false when the user cancelled.
+    bool close();
+
+    // Records the open project's change as an undo step named `step`.
+    void recordChange(const QString& step, bool mergeable = false);
+    // Shows `page` of a project whose pages changed; the link takes the
+    // project's port.
+    void showPages(int page);
+    // Builds the image into out; false (with the message shown) when it may not be used.
+    bool compile(QWidget* parent, QByteArray& out) const;
+
+    void updateUndoActions();
+    void retranslate();
+
+signals:
+    // Opened, closed, modified or saved: the window updates its actions and title.
+    void stateChanged();
+    // The open project reaches the panel through this port.
+    void portNameUsed(const QString& port);
+
+private:
+    // Asks whether to save the open, modified project and saves it on Yes;
+    // the answer (No when there is nothing to save).
+    QMessageBox::StandardButton offerToSave();
+    // Offers to save unsaved changes and closes the project; false when the
+    // user cancelled.
+    bool savePrompt();
+    // Why a project file could not be opened (load result 1 or 2).
+    static QString openFailure(int result, const QString& path);
+    void syncModified();
+    void showRestored(int page);
+
+    QWidget* m_window;
+    PageEditor& m_editor;
+    const MainWindowActions::Actions& m_actions;
+    std::unique_ptr<CLedProject> m_project;
+    ProjectHistory* m_history;
+    RecentFilesMenu* m_recent;
+};

@@ -13,10 +13,11 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
-DownloadController::DownloadController(QWidget* window, QAction* download, QProgressBar* progress,
+DownloadController::DownloadController(QWidget* window, SerialTransport& transport,
+                                       QAction* download, QProgressBar* progress,
                                        QStatusBar* statusBar)
     : QObject(window), m_window(window), m_download(download), m_progress(progress),
-      m_statusBar(statusBar), m_worker(std::make_unique<QSerialThread>(SerialTransport::instance()))
+      m_statusBar(statusBar), m_worker(std::make_unique<QSerialThread>(transport))
 {}
 
 DownloadController::~DownloadController()

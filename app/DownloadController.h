@@ -10,6 +10,7 @@ class DlgSetSerialPort;
 class QAction;
 class QProgressBar;
 class QSerialThread;
+class SerialTransport;
 class QStatusBar;
 class QWidget;
 
@@ -21,8 +22,9 @@ class DownloadController : public QObject
     Q_OBJECT
 
 public:
-    DownloadController(QWidget* window, QAction* download, QProgressBar* progress,
-                       QStatusBar* statusBar);
+    // The worker reaches the panel through `transport`.
+    DownloadController(QWidget* window, SerialTransport& transport, QAction* download,
+                       QProgressBar* progress, QStatusBar* statusBar);
     ~DownloadController() override;
 
     QSerialThread* worker() const { return m_worker.get(); }

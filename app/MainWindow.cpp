@@ -10,8 +10,8 @@
 #include "app/UpdateCommand.h"
 #include "app/WebSite.h"
 #include "plc/CPlcManager.h"
-#include "project/CLedManager.h"
 #include "project/CLedProject.h"
+#include "project/DataFiles.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"
 #include "settings/ProcessValues.h"
@@ -49,7 +49,8 @@ static void initWindowResources()
 }
 
 MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
-    : QMainWindow(parent), ui(new Ui::MainWindow)
+    : QMainWindow(parent), ui(new Ui::MainWindow), m_data(DataFiles::program()),
+      m_transport(SerialTransport::instance())
 {
     initWindowResources();
     m_actions = MainWindowActions::createActions(this);
@@ -69,10 +70,10 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     setCentralWidget(scroll);
     // The page list gives way to the properties; the table scrolls sideways.
     resizeDocks({ui->dockWidget}, {kPageListWidth}, Qt::Horizontal);
-    m_editor = std::make_unique<PageEditor>(*ui, this);
-    m_document = new ProjectDocument(this, *m_editor, m_actions,
+    m_editor = std::make_unique<PageEditor>(*ui, this, m_data.catalogue);
+    m_document = new ProjectDocument(this, m_data, *m_editor, m_actions,
                                      findChild<QMenu*>(QStringLiteral("menu_file")));
-    m_edits = new ProjectEditCommands(this, *m_document, *m_editor, m_actions);
+    m_edits = new ProjectEditCommands(this, m_data, *m_document, *m_editor, m_actions);
     connect(m_editor.get(), &PageEditor::changed, m_document,
             [this](const QString& step) { m_document->recordChange(step, true); });
     connect(m_editor.get(), &PageEditor::pageShown, this, &MainWindow::updateUiState);
@@ -84,13 +85,14 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     bindDataFiles();
     m_editor->setUp();
     buildStatusBar();
-    m_download = new DownloadController(this, m_actions.download, m_progress, statusBar());
+    m_download =
+        new DownloadController(this, m_transport, m_actions.download, m_progress, statusBar());
     connect(m_document, &ProjectDocument::portNameUsed, m_download, &DownloadController::usePort);
     QSerialThread* worker = m_download->worker();
     // A port list still being read is taken when the window is first shown.
     m_startPorts = std::move(ports);
     if (!m_startPorts.valid())
-        worker->setPortName(currentPortName());
+        worker->setPortName(currentPortName(m_transport));
     connect(worker, &QSerialThread::sendCmdReply, this, &MainWindow::serial_recv);
     connect(worker, &QSerialThread::sendCmdProgress, this, &MainWindow::serial_down);
     connect(worker, &QSerialThread::sendCmdInit, this, &MainWindow::serial_progress);
@@ -105,9 +107,9 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     setAcceptDrops(true);
     restoreGeometryFromSettings();
     const auto compile = [this](QByteArray& image) { return m_document->compile(this, image); };
-    m_tools = new ToolCommands(this, m_actions, compile);
+    m_tools = new ToolCommands(this, m_transport, m_actions, compile);
     m_reports = new ReportCommands(
-        this,
+        this, m_data.catalogue,
         [this]() -> const CLedProject* {
             return m_document->isOpen() ? m_document->project() : nullptr;
         },
@@ -128,15 +130,16 @@ MainWindow::~MainWindow()
 void MainWindow::bindDataFiles()
 {
     const QString library = programDir() + QStringLiteral("/ZtSerial.dll");
-    if (!SerialTransport::instance().isBound() && !SerialTransport::instance().bind(library))
+    if (!m_transport.isBound() && !m_transport.bind(library))
         UserPrompt::information(
             this, tr("提示"),
             tr("加载通讯库失败，请检查文件是否存在: %1").arg(QStringLiteral("ZtSerial.dll")));
-    if (!CPlcManager::instance().load())
+    const DataFiles::Loaded loaded = m_data.load();
+    if (!loaded.catalogue)
         UserPrompt::information(
             this, tr("提示"),
             tr("加载厂家列表失败，请检查文件是否存在: %1").arg(QStringLiteral("ZtFactory.dll")));
-    if (!CLedManager::instance().load())
+    if (!loaded.models)
         UserPrompt::information(
             this, tr("提示"),
             tr("加载型号列表失败，请检查文件是否存在: %1").arg(QStringLiteral("Model.ini")));
@@ -260,7 +263,7 @@ void MainWindow::updateTitle()
 
 void MainWindow::on_action_file_new_triggered()
 {
-    m_document->createNew(currentPortName());
+    m_document->createNew(currentPortName(m_transport));
 }
 
 void MainWindow::on_action_file_open_triggered()
@@ -395,7 +398,7 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_shownOnce = true;
     if (m_startPorts.valid()) {
-        m_download->worker()->setPortName(currentPortName(m_startPorts.get()));
+        m_download->worker()->setPortName(currentPortName(m_transport, m_startPorts.get()));
         updateStatusBar();
     }
     if (!m_startupProjectPath.isEmpty())

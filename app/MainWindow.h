@@ -10,11 +10,13 @@
 
 class CLedProject;
 class CSerialCommandBase;
+class DataFiles;
 class ReportCommands;
 class QLabel;
 class QMimeData;
 class QProgressBar;
 class QSerialThread;
+class SerialTransport;
 class DownloadController;
 class ProjectDocument;
 class ProjectEditCommands;
@@ -115,6 +117,9 @@ private:
     void saveGeometryToSettings();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    // The program's data files and serial library, which the window loads and binds.
+    DataFiles& m_data;
+    SerialTransport& m_transport;
     DownloadController* m_download = nullptr;
     std::unique_ptr<PageEditor> m_editor;
     ProjectDocument* m_document = nullptr;

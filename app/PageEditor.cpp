@@ -50,7 +50,9 @@ QTableWidgetItem* centred(const QString& text)
 
 } // namespace
 
-PageEditor::PageEditor(Ui::MainWindow& mainUi, QWidget* window) : ui(mainUi), m_window(window) {}
+PageEditor::PageEditor(Ui::MainWindow& mainUi, QWidget* window, const CPlcManager& catalogue)
+    : ui(mainUi), m_window(window), m_catalogue(catalogue)
+{}
 
 void PageEditor::setCurrent(int page, int column)
 {
@@ -194,8 +196,7 @@ void PageEditor::rebuildPageTable(int page)
 
 const CPlcModel* PageEditor::plcModel() const
 {
-    return m_project ? CPlcManager::instance().findModel(m_project->plcVendorIndex,
-                                                         m_project->plcModelIndex)
+    return m_project ? m_catalogue.findModel(m_project->plcVendorIndex, m_project->plcModelIndex)
                      : nullptr;
 }
 

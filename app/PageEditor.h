@@ -4,6 +4,7 @@
 #include <functional>
 
 class CLedProject;
+class CPlcManager;
 class CPlcModel;
 class QComboBox;
 class QCheckBox;
@@ -21,7 +22,8 @@ class PageEditor : public QObject
     Q_OBJECT
 
 public:
-    PageEditor(Ui::MainWindow& ui, QWidget* window);
+    // The register type lists come from the project's PLC in `catalogue`.
+    PageEditor(Ui::MainWindow& ui, QWidget* window, const CPlcManager& catalogue);
 
     void setProject(CLedProject* project) { m_project = project; }
     int currentPage() const { return m_curPage; }
@@ -110,6 +112,7 @@ private:
 
     Ui::MainWindow& ui;
     QWidget* m_window;
+    const CPlcManager& m_catalogue;
     CLedProject* m_project = nullptr;
     int m_curPage = -1;
     int m_curColumn = -1;

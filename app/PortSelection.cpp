@@ -20,13 +20,13 @@ QString choosePortName(int cablePort, const QString& storedPort, const QList<Sys
     return QStringLiteral("COM1");
 }
 
-QString currentPortName()
+QString currentPortName(SerialTransport& transport)
 {
-    return currentPortName(systemPorts());
+    return currentPortName(transport, systemPorts());
 }
 
-QString currentPortName(const QList<SystemPort>& ports)
+QString currentPortName(SerialTransport& transport, const QList<SystemPort>& ports)
 {
     // Without a bound transport library there is no cable to ask for (-1).
-    return choosePortName(SerialTransport::instance().cablePort(), portSetting(), ports);
+    return choosePortName(transport.cablePort(), portSetting(), ports);
 }

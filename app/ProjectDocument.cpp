@@ -7,6 +7,7 @@
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
 #include "project/CompileCheck.h"
+#include "project/DataFiles.h"
 #include "settings/SettingsFiles.h"
 #include "ui/UserPrompt.h"
 
@@ -49,10 +50,10 @@ public:
 
 } // namespace
 
-ProjectDocument::ProjectDocument(QWidget* window, PageEditor& editor,
+ProjectDocument::ProjectDocument(QWidget* window, const DataFiles& data, PageEditor& editor,
                                  const MainWindowActions::Actions& actions, QMenu* fileMenu)
-    : QObject(window), m_window(window), m_editor(editor), m_actions(actions),
-      m_history(new ProjectHistory(this)),
+    : QObject(window), m_window(window), m_data(data), m_editor(editor), m_actions(actions),
+      m_history(new ProjectHistory(data.models, this)),
       m_recent(new RecentFilesMenu(fileMenu, [this](const QString& path) { open(path, false); }))
 {
     m_recent->setParent(this);
@@ -168,7 +169,7 @@ void ProjectDocument::createNew(const QString& portName)
     if (!savePrompt())
         return;
     CLedLinkSettings link;
-    DlgSetPlc dialog(m_window, true, &link, QStringLiteral("DX-PANEL-9A"), 0, 0);
+    DlgSetPlc dialog(m_window, m_data, true, &link, QStringLiteral("DX-PANEL-9A"), 0, 0);
     if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     const BusyCursor busy;
@@ -213,7 +214,7 @@ bool ProjectDocument::open(const QString& chosenPath, bool fixExtension)
     // The loaded file supplies the port.
     auto loaded = std::make_unique<CLedProject>();
     loaded->filePath = path;
-    const int result = loaded->load(path);
+    const int result = loaded->load(path, m_data.models);
     if (result != 0) {
         m_editor.setFilling(false);
         m_recent->remove(path);

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CLedProject;
+class DataFiles;
 class PageEditor;
 class ProjectHistory;
 class QMenu;
@@ -22,8 +23,9 @@ class ProjectDocument : public QObject
     Q_OBJECT
 
 public:
-    ProjectDocument(QWidget* window, PageEditor& editor, const MainWindowActions::Actions& actions,
-                    QMenu* fileMenu);
+    // Projects are read with the model list of `data`, new ones made from its lists.
+    ProjectDocument(QWidget* window, const DataFiles& data, PageEditor& editor,
+                    const MainWindowActions::Actions& actions, QMenu* fileMenu);
     ~ProjectDocument() override;
 
     CLedProject* project() const { return m_project.get(); }
@@ -71,6 +73,7 @@ private:
     void showRestored(int page);
 
     QWidget* m_window;
+    const DataFiles& m_data;
     PageEditor& m_editor;
     const MainWindowActions::Actions& m_actions;
     std::unique_ptr<CLedProject> m_project;

@@ -6,14 +6,16 @@
 #include "plc/DlgSetPlc.h"
 #include "plc/DlgTextmonitor.h"
 #include "project/CLedProject.h"
+#include "project/DataFiles.h"
 #include "ui/UserPrompt.h"
 
 #include <QCoreApplication>
 
-ProjectEditCommands::ProjectEditCommands(QWidget* window, ProjectDocument& document,
-                                         PageEditor& editor,
+ProjectEditCommands::ProjectEditCommands(QWidget* window, const DataFiles& data,
+                                         ProjectDocument& document, PageEditor& editor,
                                          const MainWindowActions::Actions& actions)
-    : QObject(window), m_window(window), m_document(document), m_editor(editor), m_actions(actions)
+    : QObject(window), m_window(window), m_data(data), m_document(document), m_editor(editor),
+      m_actions(actions)
 {}
 
 bool ProjectEditCommands::pageLimitReached()
@@ -116,8 +118,8 @@ void ProjectEditCommands::chooseModel()
     if (!m_document.isOpen())
         return;
     CLedProject& project = *m_document.project();
-    DlgSetPlc dialog(m_window, false, &project.link, project.modelName, int(project.plcVendorIndex),
-                     int(project.plcModelIndex));
+    DlgSetPlc dialog(m_window, m_data, false, &project.link, project.modelName,
+                     int(project.plcVendorIndex), int(project.plcModelIndex));
     if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     project.modelName = dialog.hardType();
@@ -136,7 +138,7 @@ void ProjectEditCommands::editParameters()
 {
     if (!m_document.isOpen())
         return;
-    DlgTextmonitor dialog(m_window, m_document.project());
+    DlgTextmonitor dialog(m_window, m_data.catalogue, m_document.project());
     if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     m_editor.updateRangeTips();
@@ -146,7 +148,7 @@ void ProjectEditCommands::editParameters()
 void ProjectEditCommands::editDynamicText()
 {
     const QString step = tr("动态数字");
-    DlgSetDynamicText dialog(m_window, m_document.project(),
+    DlgSetDynamicText dialog(m_window, m_data.catalogue, m_document.project(),
                              [this, step] { m_document.recordChange(step); });
     if (UserPrompt::exec(dialog) == QDialog::Accepted)
         m_document.recordChange(step);

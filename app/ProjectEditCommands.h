@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class DataFiles;
 class PageEditor;
 class ProjectDocument;
 class QWidget;
@@ -16,8 +17,9 @@ class ProjectEditCommands : public QObject
     Q_OBJECT
 
 public:
-    ProjectEditCommands(QWidget* window, ProjectDocument& document, PageEditor& editor,
-                        const MainWindowActions::Actions& actions);
+    // The dialogs' lists come from `data`.
+    ProjectEditCommands(QWidget* window, const DataFiles& data, ProjectDocument& document,
+                        PageEditor& editor, const MainWindowActions::Actions& actions);
 
     void addPage();
     void copyPage();
@@ -39,6 +41,7 @@ private:
     void afterPageCommand(int newPage, const QAction* action);
 
     QWidget* m_window;
+    const DataFiles& m_data;
     ProjectDocument& m_document;
     PageEditor& m_editor;
     const MainWindowActions::Actions& m_actions;

@@ -27,8 +27,9 @@ QPageSize localPaper()
 
 } // namespace
 
-ReportCommands::ReportCommands(QWidget* window, OpenProject project, Compile compile)
-    : QObject(window), m_window(window), m_project(std::move(project)),
+ReportCommands::ReportCommands(QWidget* window, const CPlcManager& catalogue, OpenProject project,
+                               Compile compile)
+    : QObject(window), m_window(window), m_catalogue(catalogue), m_project(std::move(project)),
       m_compile(std::move(compile))
 {}
 
@@ -48,9 +49,9 @@ std::unique_ptr<ProjectReport> ReportCommands::makeReport() const
     // The simulators' single row, as the main window's preview shows it.
     return std::make_unique<ProjectReport>(
         *project, std::move(decoded), 1,
-        ProjectReport::Names{project->filePath, CPlcManager::instance().plcName(
-                                                    project->plcVendorIndex, project->plcModelIndex,
-                                                    languageIndex())});
+        ProjectReport::Names{
+            project->filePath,
+            m_catalogue.plcName(project->plcVendorIndex, project->plcModelIndex, languageIndex())});
 }
 
 void ReportCommands::print()

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class CPlcManager;
 class CLedProject;
 class ProjectReport;
 class QWidget;
@@ -22,7 +23,9 @@ public:
     using OpenProject = std::function<const CLedProject*()>;
     using Compile = std::function<bool(QByteArray&)>;
 
-    ReportCommands(QWidget* window, OpenProject project, Compile compile);
+    // The PLC's name comes from `catalogue`.
+    ReportCommands(QWidget* window, const CPlcManager& catalogue, OpenProject project,
+                   Compile compile);
     ~ReportCommands() override;
 
     void print();
@@ -37,6 +40,7 @@ private:
                     const std::function<QByteArray(const ProjectReport&)>& bytes);
 
     QWidget* m_window;
+    const CPlcManager& m_catalogue;
     OpenProject m_project;
     Compile m_compile;
 };

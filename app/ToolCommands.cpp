@@ -61,9 +61,10 @@ void removeFile(const QString& path)
 
 } // namespace
 
-ToolCommands::ToolCommands(QMainWindow* window, const MainWindowActions::Actions& actions,
-                           Compile compile)
-    : QObject(window), m_window(window), m_actions(actions), m_compile(std::move(compile))
+ToolCommands::ToolCommands(QMainWindow* window, SerialTransport& transport,
+                           const MainWindowActions::Actions& actions, Compile compile)
+    : QObject(window), m_window(window), m_transport(transport), m_actions(actions),
+      m_compile(std::move(compile))
 {
     connect(&m_imageTool, &QProcess::errorOccurred, this, &ToolCommands::imageToolFailed);
     // The two languages are one exclusive choice, shown as radio items.
@@ -165,7 +166,7 @@ void ToolCommands::installUsbDriver()
     }
     // Linux brings the cable's driver: what helps is to know whether the
     // cable is there and may be used.
-    showCableStatus(CableStatus::check(SerialTransport::instance().cablePort()));
+    showCableStatus(CableStatus::check(m_transport.cablePort()));
 }
 
 void ToolCommands::showCableStatus(const CableStatus& status)

@@ -10,6 +10,7 @@
 struct CableStatus;
 class QAction;
 class QMainWindow;
+class SerialTransport;
 
 // The tools and help commands of the main window: the update check and the
 // about box (through ZtVersion.dll), the manuals and the web site, the
@@ -33,7 +34,9 @@ public:
     };
 
     // Also makes the two language actions checkable, the current one checked.
-    ToolCommands(QMainWindow* window, const MainWindowActions::Actions& actions, Compile compile);
+    // The cable is looked for through `transport`.
+    ToolCommands(QMainWindow* window, SerialTransport& transport,
+                 const MainWindowActions::Actions& actions, Compile compile);
 
     void checkForUpdate();
     void showAboutBox();
@@ -68,6 +71,7 @@ private:
     void imageToolFailed(QProcess::ProcessError error);
 
     QMainWindow* m_window;
+    SerialTransport& m_transport;
     MainWindowActions::Actions m_actions;
     Compile m_compile;
     QProcess m_imageTool;

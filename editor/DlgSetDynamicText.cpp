@@ -26,15 +26,15 @@ QString DlgSetDynamicText::contentPattern()
     return QStringLiteral("^[ 0-9a-fA-FhHlLpPuU-]+$");
 }
 
-DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, CLedProject* project,
-                                     std::function<void()> markModified)
+DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, const CPlcManager& catalogue,
+                                     CLedProject* project, std::function<void()> markModified)
     : QDialog(parent), ui(new Ui::DlgSetDynamicText), m_project(project),
       m_markModified(std::move(markModified))
 {
     ui->setupUi(this);
     if (m_project) {
-        if (const CPlcModel* model = CPlcManager::instance().findModel(m_project->plcVendorIndex,
-                                                                       m_project->plcModelIndex)) {
+        if (const CPlcModel* model =
+                catalogue.findModel(m_project->plcVendorIndex, m_project->plcModelIndex)) {
             ui->m_RegType->clear();
             for (const CPlcAddrType* type : model->wordTypes())
                 ui->m_RegType->addItem(type->name());

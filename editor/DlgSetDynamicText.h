@@ -5,6 +5,7 @@
 #include <memory>
 
 class CLedProject;
+class CPlcManager;
 namespace Ui {
 class DlgSetDynamicText;
 }
@@ -18,7 +19,9 @@ class DlgSetDynamicText : public QDialog
 public:
     // markModified is called when a table cell changes (the main window's
     // setModified(true)); the project is written only on OK.
-    DlgSetDynamicText(QWidget* parent, CLedProject* project, std::function<void()> markModified);
+    // The register type list comes from the project's PLC in `catalogue`.
+    DlgSetDynamicText(QWidget* parent, const CPlcManager& catalogue, CLedProject* project,
+                      std::function<void()> markModified);
     ~DlgSetDynamicText() override;
 
     // The patterns of the value and content cells.

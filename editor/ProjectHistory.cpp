@@ -54,7 +54,9 @@ private:
 
 } // namespace
 
-ProjectHistory::ProjectHistory(QObject* parent) : QObject(parent) {}
+ProjectHistory::ProjectHistory(const CLedManager& models, QObject* parent)
+    : QObject(parent), m_models(models)
+{}
 
 void ProjectHistory::reset(CLedProject* project, bool saved)
 {
@@ -86,7 +88,7 @@ void ProjectHistory::apply(const QByteArray& bytes, int page)
 {
     CLedProject state;
     // The bytes are our own, written a moment ago: they always read back.
-    if (!m_project || CLedProjectFile::fromBytes(state, bytes) != CLedProjectFile::Loaded)
+    if (!m_project || CLedProjectFile::fromBytes(state, bytes, m_models) != CLedProjectFile::Loaded)
         return;
     state.filePath = m_project->filePath;
     const int shown = qBound(0, page, state.pageCount() - 1);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QUndoStack>
 
+class CLedManager;
 class CLedProject;
 
 // The open project's undo steps. Each step keeps the project's file bytes
@@ -15,7 +16,8 @@ class ProjectHistory : public QObject
     Q_OBJECT
 
 public:
-    explicit ProjectHistory(QObject* parent = nullptr);
+    // A restored state takes its model position from `models`.
+    explicit ProjectHistory(const CLedManager& models, QObject* parent = nullptr);
 
     QUndoStack& stack() { return m_stack; }
     // Starts again from the project as it is now; `saved` when it is the
@@ -39,6 +41,7 @@ private:
     QByteArray snapshot() const;
     void apply(const QByteArray& bytes, int page);
 
+    const CLedManager& m_models;
     QUndoStack m_stack;
     CLedProject* m_project = nullptr;
     QByteArray m_last;

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzFile file(fuzzBytes(data, size), ".xml");
-    CPlcManager& catalog = CPlcManager::instance();
+    CPlcManager catalog;
     if (catalog.load(file.path())) {
         for (int v = 0; v < catalog.vendorCount(); ++v) {
             const CPlcVendor* vendor = catalog.vendorAt(v);
@@ -13,6 +13,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 catalog.findModel(vendor->id(), vendor->modelAt(m)->id());
         }
     }
-    CPlcManager::release();
     return 0;
 }

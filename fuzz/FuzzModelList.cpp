@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzFile file(fuzzBytes(data, size), ".ini");
-    CLedManager& models = CLedManager::instance();
+    CLedManager models;
     if (models.load(file.path())) {
         for (int i = 0; i < models.count(); ++i)
             models.indexOf(models.model(i)->name);

@@ -1,28 +1,19 @@
 #include "plc/CPlcManager.h"
 
 #include "plc/CatalogFileCheck.h"
+#include "project/DataFiles.h"
 #include "project/InputFile.h"
 
 #include <QDomDocument>
 
-namespace {
-std::unique_ptr<CPlcManager>& storage()
-{
-    static std::unique_ptr<CPlcManager> manager;
-    return manager;
-}
-} // namespace
-
 CPlcManager& CPlcManager::instance()
 {
-    if (!storage())
-        storage() = std::make_unique<CPlcManager>();
-    return *storage();
+    return DataFiles::program().catalogue;
 }
 
 void CPlcManager::release()
 {
-    storage().reset();
+    instance().m_vendors.clear();
 }
 
 bool CPlcManager::load(const QString& path)

@@ -3,12 +3,13 @@
 #include "plc/CPlcVendor.h"
 
 // The PLC catalogue read from the catalogue file ZtFactory.dll (an XML
-// document despite its name). One instance per process, filled once.
+// document despite its name), filled once.
 class CPlcManager
 {
 public:
     static constexpr const char* kDefaultFile = "ZtFactory.dll";
 
+    // The program's catalogue (DataFiles::program()); release() empties it.
     static CPlcManager& instance();
     static void release();
 

@@ -1,14 +1,14 @@
 #include "plc/DlgSetPlc.h"
 
 #include "plc/CPlcManager.h"
-#include "project/CLedManager.h"
+#include "project/DataFiles.h"
 #include "settings/ProcessValues.h"
 #include "ui_DlgSetPlc.h"
 
-DlgSetPlc::DlgSetPlc(QWidget* parent, bool isNew, CLedLinkSettings* link, const QString& hardType,
-                     int plcType, int plcModel)
-    : QDialog(parent), ui(new Ui::DlgSetPlc), m_bNew(isNew), m_pLink(link), m_link(*link),
-      m_strHardType(hardType), m_nPlcType(plcType), m_nPlcModel(plcModel)
+DlgSetPlc::DlgSetPlc(QWidget* parent, const DataFiles& data, bool isNew, CLedLinkSettings* link,
+                     const QString& hardType, int plcType, int plcModel)
+    : QDialog(parent), ui(new Ui::DlgSetPlc), m_bNew(isNew), m_data(data), m_pLink(link),
+      m_link(*link), m_strHardType(hardType), m_nPlcType(plcType), m_nPlcModel(plcModel)
 {
     ui->setupUi(this);
     setWindowTitle(m_bNew ? tr("新建工程") : tr("编辑工程"));
@@ -31,7 +31,7 @@ DlgSetPlc::~DlgSetPlc() = default;
 void DlgSetPlc::fillVendors()
 {
     // The list is built by id: a position chosen here is looked up as an id.
-    const CPlcManager& catalog = CPlcManager::instance();
+    const CPlcManager& catalog = m_data.catalogue;
     for (int id = 0; id < catalog.vendorCount(); ++id) {
         if (const CPlcVendor* vendor = catalog.findVendor(quint32(id)))
             ui->mPlcType->addItem(vendor->nameFor(languageIndex()));
@@ -40,7 +40,7 @@ void DlgSetPlc::fillVendors()
 
 void DlgSetPlc::fillPanelModels()
 {
-    const CLedManager& panels = CLedManager::instance();
+    const CLedManager& panels = m_data.models;
     for (int i = 0; i < panels.count(); ++i)
         ui->mHardType->addItem(panels.model(i)->name);
 }
@@ -49,7 +49,7 @@ void DlgSetPlc::on_mPlcType_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const CPlcVendor* vendor = CPlcManager::instance().findVendor(quint32(index));
+    const CPlcVendor* vendor = m_data.catalogue.findVendor(quint32(index));
     if (!vendor)
         return;
     ui->mPlcModel->clear();
@@ -64,7 +64,7 @@ void DlgSetPlc::on_mPlcModel_currentIndexChanged(int index)
     const int vendor = ui->mPlcType->currentIndex();
     if (vendor < 0 || index < 0)
         return;
-    const CPlcModel* model = CPlcManager::instance().findModel(quint32(vendor), quint32(index));
+    const CPlcModel* model = m_data.catalogue.findModel(quint32(vendor), quint32(index));
     if (!model)
         return;
     m_link = model->linkDefaults();
@@ -111,7 +111,7 @@ void DlgSetPlc::on_btnDefault_clicked()
     const int model = ui->mPlcModel->currentIndex();
     if (vendor < 0 || model < 0)
         return;
-    if (const CPlcModel* plc = CPlcManager::instance().findModel(quint32(vendor), quint32(model))) {
+    if (const CPlcModel* plc = m_data.catalogue.findModel(quint32(vendor), quint32(model))) {
         m_link = plc->linkDefaults();
         selectLinkLists(m_link);
     }

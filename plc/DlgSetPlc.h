@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+class DataFiles;
+
 namespace Ui {
 class DlgSetPlc;
 }
@@ -17,8 +19,9 @@ class DlgSetPlc : public QDialog
     Q_OBJECT
 
 public:
-    DlgSetPlc(QWidget* parent, bool isNew, CLedLinkSettings* link, const QString& hardType,
-              int plcType, int plcModel);
+    // The lists come from `data`.
+    DlgSetPlc(QWidget* parent, const DataFiles& data, bool isNew, CLedLinkSettings* link,
+              const QString& hardType, int plcType, int plcModel);
     ~DlgSetPlc() override;
 
     // After Accepted: the chosen panel model's name and position, the vendor
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<Ui::DlgSetPlc> ui;
     bool m_bNew;
     bool m_bReady = false;
+    const DataFiles& m_data;
     CLedLinkSettings* m_pLink;
     CLedLinkSettings m_link; // the working copy
     QString m_strHardType;

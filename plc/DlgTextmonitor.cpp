@@ -45,8 +45,8 @@ QString DlgTextmonitor::panelTextPattern()
     return QStringLiteral("^[ 0-9a-fA-FhHlLpPuU-]+$");
 }
 
-DlgTextmonitor::DlgTextmonitor(QWidget* parent, CLedProject* project)
-    : QDialog(parent), ui(new Ui::DlgTextmonitor), m_project(project)
+DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CLedProject* project)
+    : QDialog(parent), ui(new Ui::DlgTextmonitor), m_catalogue(catalogue), m_project(project)
 {
     ui->setupUi(this);
     for (QLabel* label : {ui->label_3, ui->label_7, ui->label_9, ui->labelSaverNote})
@@ -81,7 +81,7 @@ DlgTextmonitor::~DlgTextmonitor() = default;
 void DlgTextmonitor::fillTypeLists()
 {
     const CPlcModel* model =
-        CPlcManager::instance().findModel(m_project->plcVendorIndex, m_project->plcModelIndex);
+        m_catalogue.findModel(m_project->plcVendorIndex, m_project->plcModelIndex);
     if (!model)
         return;
     for (QComboBox* list : {ui->mNameAlarm, ui->mNameCustomLeft, ui->mNameCustomRight}) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CLedProject;
+class CPlcManager;
 class QCheckBox;
 class QComboBox;
 struct CLedRegister;
@@ -19,7 +20,8 @@ class DlgTextmonitor : public QDialog
     Q_OBJECT
 
 public:
-    DlgTextmonitor(QWidget* parent, CLedProject* project);
+    // The register type lists come from the project's PLC in `catalogue`.
+    DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CLedProject* project);
     ~DlgTextmonitor() override;
 
     // The characters the panel's digits can show, for the two text fields.
@@ -60,5 +62,6 @@ private:
     void storeRegister(CLedRegister& reg, QComboBox* type, int address) const;
 
     std::unique_ptr<Ui::DlgTextmonitor> ui;
+    const CPlcManager& m_catalogue;
     CLedProject* m_project;
 };

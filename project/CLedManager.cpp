@@ -1,5 +1,7 @@
 #include "project/CLedManager.h"
 
+#include "project/DataFiles.h"
+
 #include <QSettings>
 #include <map>
 
@@ -27,8 +29,7 @@ std::map<quint32, QString> listedSections(QSettings& ini, quint32 count)
 
 CLedManager& CLedManager::instance()
 {
-    static CLedManager manager;
-    return manager;
+    return DataFiles::program().models;
 }
 
 bool CLedManager::load(const QString& path)

@@ -4,10 +4,11 @@
 
 #include <QVector>
 
-// The panel model list read from Model.ini; one instance per process.
+// The panel model list read from Model.ini.
 class CLedManager
 {
 public:
+    // The program's list (DataFiles::program()).
     static CLedManager& instance();
 
     // Reads the list; false (and the list kept as it was) when the file lists

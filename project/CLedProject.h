@@ -10,6 +10,8 @@
 #include <QVector>
 #include <array>
 
+class CLedManager;
+
 // The project: what one panel shows and does. Plain fields are public; the
 // pages and the lamp and key assignments are reached through operations that
 // keep them consistent with each other.
@@ -45,9 +47,10 @@ public:
     CLedProject& operator=(CLedProject&&) = default;
 
     // Project file (CLedProjectFile.cpp): save returns false when the file
-    // cannot be written; load returns 0, 1 (cannot open) or 2 (not a project).
+    // cannot be written; load returns 0, 1 (cannot open) or 2 (not a project),
+    // with the model position taken from `models`.
     bool save(const QString& path);
-    int load(const QString& path);
+    int load(const QString& path, const CLedManager& models);
     // The scrambled panel image (CLedImageCompiler.cpp).
     QByteArray buildImage() const;
 

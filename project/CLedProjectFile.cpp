@@ -153,11 +153,6 @@ bool save(const CLedProject& project, const QString& path, QString* error)
     return encode(project, bytes, error) && OutputFile::write(path, bytes, error);
 }
 
-LoadResult load(CLedProject& project, const QString& path)
-{
-    return load(project, path, CLedManager::instance());
-}
-
 LoadResult load(CLedProject& project, const QString& path, const CLedManager& models)
 {
     project = CLedProject();
@@ -171,11 +166,6 @@ LoadResult load(CLedProject& project, const QString& path, const CLedManager& mo
         return InvalidFormat;
     }
     return fromBytes(project, bytes, models);
-}
-
-LoadResult fromBytes(CLedProject& project, const QByteArray& bytes)
-{
-    return fromBytes(project, bytes, CLedManager::instance());
 }
 
 LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models)
@@ -215,7 +205,7 @@ bool CLedProject::save(const QString& path)
     return CLedProjectFile::save(*this, path);
 }
 
-int CLedProject::load(const QString& path)
+int CLedProject::load(const QString& path, const CLedManager& models)
 {
-    return CLedProjectFile::load(*this, path);
+    return CLedProjectFile::load(*this, path, models);
 }

@@ -58,13 +58,10 @@ bool save(const CLedProject& project, const QString& path, QString* error = null
 // caller that compiles refuses such a project: its image would name another
 // panel).
 LoadResult load(CLedProject& project, const QString& path, const CLedManager& models);
-// The same with the process's model list (Segmo's window).
-LoadResult load(CLedProject& project, const QString& path);
 
 // The file's bytes of a project held in memory (the editor's undo steps), and
 // the project read back from them, with the rules of save and load.
 QByteArray toBytes(const CLedProject& project, Leave leave = Leave::Nothing);
 LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models);
-LoadResult fromBytes(CLedProject& project, const QByteArray& bytes);
 
 } // namespace CLedProjectFile

@@ -38,6 +38,7 @@ private:
     void ok(QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("mBtnOk"))->click(); }
 
     std::unique_ptr<CLedProject> m_project;
+    CPlcManager m_catalogue;
     QWidget m_mainWindow; // the dialog's parent
     int m_modified = 0;
     std::unique_ptr<WorkingFolder> m_folder; // LedPos.ini goes here
@@ -45,7 +46,7 @@ private:
 
 void TestDlgSetDynamicText::initTestCase()
 {
-    QVERIFY(CPlcManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll")));
+    QVERIFY(m_catalogue.load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll")));
     m_folder = std::make_unique<WorkingFolder>();
     QVERIFY(m_folder->isValid());
 }
@@ -86,7 +87,7 @@ void TestDlgSetDynamicText::cellPatterns()
     QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    DlgSetDynamicText dialog(&m_mainWindow, m_project.get(), [] {});
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [] {});
     QAbstractItemDelegate* delegate = table(dialog)->itemDelegateForColumn(column);
     QWidget* editor = delegate->createEditor(table(dialog)->viewport(), QStyleOptionViewItem(),
                                              table(dialog)->model()->index(0, column));
@@ -100,7 +101,7 @@ void TestDlgSetDynamicText::cellPatterns()
 
 void TestDlgSetDynamicText::rowsComeFromTheProject()
 {
-    DlgSetDynamicText dialog(&m_mainWindow, m_project.get(), [] {});
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [] {});
     QCOMPARE(rows(dialog)->value(), 2);
     QCOMPARE(table(dialog)->rowCount(), 2);
     QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("8"));
@@ -111,7 +112,7 @@ void TestDlgSetDynamicText::rowsComeFromTheProject()
 
 void TestDlgSetDynamicText::raisingTheCountDropsEdits()
 {
-    DlgSetDynamicText dialog(&m_mainWindow, m_project.get(), [] {});
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [] {});
     table(dialog)->item(0, 1)->setText(QStringLiteral("99"));
     rows(dialog)->setValue(4);
     QCOMPARE(table(dialog)->rowCount(), 4);
@@ -123,7 +124,7 @@ void TestDlgSetDynamicText::raisingTheCountDropsEdits()
 
 void TestDlgSetDynamicText::okStoresRowsAndRegister()
 {
-    DlgSetDynamicText dialog(&m_mainWindow, m_project.get(), [] {});
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [] {});
     rows(dialog)->setValue(3);
     // The row after the stored ones reads the empty part behind their last bar.
     QCOMPARE(table(dialog)->item(2, 1)->text(), QStringLiteral("0"));
@@ -138,7 +139,7 @@ void TestDlgSetDynamicText::okStoresRowsAndRegister()
     QCOMPARE(options.dynTextContents(), QStringLiteral("RUN|STOP|E|"));
     QCOMPARE(m_project->extraRegisters[0].station, 44u);
 
-    DlgSetDynamicText none(&m_mainWindow, m_project.get(), [] {});
+    DlgSetDynamicText none(&m_mainWindow, m_catalogue, m_project.get(), [] {});
     rows(none)->setValue(0);
     ok(none);
     QCOMPARE(options.dynTextRows(), 0u);
@@ -158,7 +159,7 @@ void TestDlgSetDynamicText::emptyCellsAreRefused()
     QFETCH(int, column);
     QFETCH(QString, message);
     const QString before = m_project->options().dynTextValues();
-    DlgSetDynamicText dialog(&m_mainWindow, m_project.get(), [] {});
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [] {});
     table(dialog)->item(1, column)->setText(QString());
     ok(dialog);
     QCOMPARE(UserPrompt::messages().last(), message);
@@ -170,7 +171,7 @@ void TestDlgSetDynamicText::emptyCellsAreRefused()
 
 void TestDlgSetDynamicText::contentEditsAreUpperCased()
 {
-    DlgSetDynamicText dialog(&m_mainWindow, m_project.get(), [this] { ++m_modified; });
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [this] { ++m_modified; });
     table(dialog)->item(0, 2)->setText(QStringLiteral("ab-1"));
     QCOMPARE(table(dialog)->item(0, 2)->text(), QStringLiteral("AB-1"));
     QVERIFY(m_modified > 0);

@@ -1,4 +1,5 @@
 #include "editor/ProjectHistory.h"
+#include "project/CLedManager.h"
 #include "project/CLedProject.h"
 
 #include <QtTest>
@@ -12,6 +13,7 @@ class TestProjectHistory : public QObject
 private slots:
     void mergeOnlyWithinOnePage_data();
     void mergeOnlyWithinOnePage();
+    void undoKeepsTheModelPosition();
 };
 
 void TestProjectHistory::mergeOnlyWithinOnePage_data()
@@ -35,7 +37,8 @@ void TestProjectHistory::mergeOnlyWithinOnePage()
     CLedProject project(QStringLiteral("DX-PANEL-9A"), 0, 0, 0);
     while (project.pageCount() < 2)
         project.addPage();
-    ProjectHistory history;
+    const CLedManager models;
+    ProjectHistory history(models);
     history.reset(&project, true);
     project.setPageDescription(0, QStringLiteral("a"));
     history.record(QStringLiteral("description"), 0, true);
@@ -46,6 +49,25 @@ void TestProjectHistory::mergeOnlyWithinOnePage()
     history.stack().undo();
     QCOMPARE(project.pageDescription(0), steps == 1 ? QString() : QStringLiteral("a"));
     QCOMPARE(project.pageDescription(1), QString());
+}
+
+// A restored state takes the panel model's position from the list the
+// history was given, not from whatever list the process read.
+void TestProjectHistory::undoKeepsTheModelPosition()
+{
+    CLedManager models;
+    QVERIFY(models.load(QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini")));
+    const int position = models.indexOf(QStringLiteral("KAVIO-FX"));
+    QVERIFY(position > 0);
+    CLedProject project(QStringLiteral("KAVIO-FX"), quint32(position), 0, 0);
+    project.addPage();
+    ProjectHistory history(models);
+    history.reset(&project, true);
+    project.setPageDescription(0, QStringLiteral("a"));
+    history.record(QStringLiteral("description"), 0, false);
+    history.stack().undo();
+    QCOMPARE(project.pageDescription(0), QString());
+    QCOMPARE(project.modelIndex, quint32(position));
 }
 
 QTEST_MAIN(TestProjectHistory)

@@ -7,6 +7,7 @@
 #include "plc/DlgSetPlc.h"
 #include "plc/DlgTextmonitor.h"
 #include "project/CLedProject.h"
+#include "project/DataFiles.h"
 #include "serial/DlgDownProgress.h"
 #include "serial/DlgSetSerialPort.h"
 #include "simulator/ImageSource.h"
@@ -137,14 +138,17 @@ void TestWindowsFit::dialogsFit_data()
         return std::make_unique<DlgPlcError>(&w);
     });
     QTest::newRow("model") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgSetPlc>(&w, false, &w.currentProject()->link,
-                                           w.currentProject()->modelName, 0, 0);
+        return std::make_unique<DlgSetPlc>(&w, DataFiles::program(), false,
+                                           &w.currentProject()->link, w.currentProject()->modelName,
+                                           0, 0);
     });
     QTest::newRow("system setting") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgTextmonitor>(&w, w.currentProject());
+        return std::make_unique<DlgTextmonitor>(&w, DataFiles::program().catalogue,
+                                                w.currentProject());
     });
     QTest::newRow("dynamic text") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgSetDynamicText>(&w, w.currentProject(), [] {});
+        return std::make_unique<DlgSetDynamicText>(&w, DataFiles::program().catalogue,
+                                                   w.currentProject(), [] {});
     });
     QTest::newRow("serial port") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgSetSerialPort>(&w, w.serialWorker());

@@ -1,7 +1,7 @@
 #include "Widgets.h"
 #include "plc/CPlcManager.h"
 #include "plc/DlgSetPlc.h"
-#include "project/CLedManager.h"
+#include "project/DataFiles.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -48,6 +48,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    DataFiles m_data;
 };
 
 void TestDlgSetPlc::initTestCase()
@@ -56,14 +57,14 @@ void TestDlgSetPlc::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(kCatalog);
     file.close();
-    QVERIFY(CPlcManager::instance().load(file.fileName()));
-    QVERIFY(CLedManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini")));
+    QVERIFY(m_data.catalogue.load(file.fileName()));
+    QVERIFY(m_data.models.load(QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini")));
 }
 
 void TestDlgSetPlc::vendorListBuiltById()
 {
     CLedLinkSettings link;
-    DlgSetPlc dialog(nullptr, true, &link, QStringLiteral("DX-PANEL-9A"), 0, 0);
+    DlgSetPlc dialog(nullptr, m_data, true, &link, QStringLiteral("DX-PANEL-9A"), 0, 0);
     QCOMPARE(child<QComboBox>(dialog, "mPlcType")->count(),
              2); // the vendor with id 3 is not reached
     QCOMPARE(dialog.windowTitle(), QString::fromUtf8("新建工程"));
@@ -74,7 +75,7 @@ void TestDlgSetPlc::defaultsOfThePreselectedModel()
     CLedLinkSettings link;
     link.baudIndex = 7;
     link.station = 9;
-    DlgSetPlc dialog(nullptr, false, &link, QStringLiteral("KAVIO-FX"), 0, 0);
+    DlgSetPlc dialog(nullptr, m_data, false, &link, QStringLiteral("KAVIO-FX"), 0, 0);
     QCOMPARE(dialog.windowTitle(), QString::fromUtf8("编辑工程"));
     QCOMPARE(child<QComboBox>(dialog, "mPlcBaud")->currentText(), QStringLiteral("19200"));
     QCOMPARE(child<QComboBox>(dialog, "mPlcVerifyBit")->currentIndex(), 1);
@@ -89,7 +90,7 @@ void TestDlgSetPlc::defaultsOfThePreselectedModel()
 void TestDlgSetPlc::otherVendorSelectsItsFirstModel()
 {
     CLedLinkSettings link;
-    DlgSetPlc dialog(nullptr, true, &link, QString(), 0, 0);
+    DlgSetPlc dialog(nullptr, m_data, true, &link, QString(), 0, 0);
     child<QComboBox>(dialog, "mPlcType")->setCurrentIndex(1);
     QCOMPARE(child<QComboBox>(dialog, "mPlcModel")->currentText(), QStringLiteral("B0"));
     QCOMPARE(child<QComboBox>(dialog, "mPlcStopBit")->currentText(), QStringLiteral("2"));
@@ -102,7 +103,7 @@ void TestDlgSetPlc::otherVendorSelectsItsFirstModel()
 void TestDlgSetPlc::missingDefaultBaudStoresMinusOne()
 {
     CLedLinkSettings link;
-    DlgSetPlc dialog(nullptr, true, &link, QString(), 1, 1);
+    DlgSetPlc dialog(nullptr, m_data, true, &link, QString(), 1, 1);
     QCOMPARE(child<QComboBox>(dialog, "mPlcBaud")->currentIndex(), -1);
     child<QPushButton>(dialog, "btnOK")->click();
     QCOMPARE(link.baudIndex, 0xFFFFFFFFu);
@@ -114,7 +115,7 @@ void TestDlgSetPlc::closeLeavesTheRecord()
     link.baudIndex = 6;
     link.linkList = QStringList{QStringLiteral("kept")};
     const CLedLinkSettings before = link;
-    DlgSetPlc dialog(nullptr, false, &link, QStringLiteral("DX-PANEL-9A"), 1, 0);
+    DlgSetPlc dialog(nullptr, m_data, false, &link, QStringLiteral("DX-PANEL-9A"), 1, 0);
     child<QComboBox>(dialog, "mPlcBaud")->setCurrentIndex(0);
     child<QPushButton>(dialog, "btnClose")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -126,7 +127,7 @@ void TestDlgSetPlc::closeLeavesTheRecord()
 void TestDlgSetPlc::tabFollowsTheScreen()
 {
     CLedLinkSettings link;
-    DlgSetPlc dialog(nullptr, true, &link, QString(), 1, 1);
+    DlgSetPlc dialog(nullptr, m_data, true, &link, QString(), 1, 1);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QTRY_COMPARE(QApplication::focusWidget(), child<QComboBox>(dialog, "mHardType"));
@@ -144,7 +145,7 @@ void TestDlgSetPlc::tabFollowsTheScreen()
 void TestDlgSetPlc::defaultButtonRestoresTheCatalogue()
 {
     CLedLinkSettings link;
-    DlgSetPlc dialog(nullptr, true, &link, QString(), 1, 0);
+    DlgSetPlc dialog(nullptr, m_data, true, &link, QString(), 1, 0);
     child<QComboBox>(dialog, "mPlcBaud")->setCurrentIndex(0);
     child<QComboBox>(dialog, "mPlcRSType")->setCurrentIndex(0);
     child<QPushButton>(dialog, "btnDefault")->click();
@@ -169,7 +170,7 @@ void TestDlgSetPlc::panelModelPreselection()
     QFETCH(QString, asked);
     QFETCH(QString, shown);
     CLedLinkSettings link;
-    DlgSetPlc dialog(nullptr, true, &link, asked, 0, 0);
+    DlgSetPlc dialog(nullptr, m_data, true, &link, asked, 0, 0);
     QCOMPARE(child<QComboBox>(dialog, "mHardType")->currentText(), shown);
 }
 

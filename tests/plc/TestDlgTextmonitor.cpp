@@ -46,12 +46,13 @@ private:
     void ok(QDialog& d) { child<QPushButton>(d, "mBtnOK")->click(); }
 
     std::unique_ptr<CLedProject> m_project;
+    CPlcManager m_catalogue;
     WorkingFolder m_folder; // LedPos.ini goes here
 };
 
 void TestDlgTextmonitor::initTestCase()
 {
-    QVERIFY(CPlcManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll")));
+    QVERIFY(m_catalogue.load(QStringLiteral(SEGMO_PROGRAM_DIR "/ZtFactory.dll")));
     QVERIFY(m_folder.isValid());
     initTranslationResources();
 }
@@ -66,7 +67,7 @@ void TestDlgTextmonitor::init()
 
 void TestDlgTextmonitor::textFieldsUpperCaseAndFilter()
 {
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     for (const char* name : {"mShowText", "mBootText"}) {
         QLineEdit* text = child<QLineEdit>(dialog, name);
         text->clear();
@@ -77,7 +78,7 @@ void TestDlgTextmonitor::textFieldsUpperCaseAndFilter()
 
 void TestDlgTextmonitor::rangeLabels()
 {
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     child<QSpinBox>(dialog, "mValPress")->setValue(100);
     QCOMPARE(child<QLabel>(dialog, "label_3")->text(), QString::fromUtf8("范围:M100-M111"));
     const QString tLamps = child<QLabel>(dialog, "label_9")->text();
@@ -89,7 +90,7 @@ void TestDlgTextmonitor::rangeLabels()
 
 void TestDlgTextmonitor::emptySaverTextRefused()
 {
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     child<QRadioButton>(dialog, "radioBkText")->click();
     child<QLineEdit>(dialog, "mShowText")->clear();
     child<QLineEdit>(dialog, "lineEdit_password")->setText(QStringLiteral("1111"));
@@ -101,7 +102,7 @@ void TestDlgTextmonitor::emptySaverTextRefused()
 
 void TestDlgTextmonitor::okWritesEverything()
 {
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     child<QLineEdit>(dialog, "lineEdit_password")->clear();
     child<QRadioButton>(dialog, "radioBkText")->click();
     child<QLineEdit>(dialog, "mShowText")->clear();
@@ -127,7 +128,7 @@ void TestDlgTextmonitor::okWritesEverything()
 
 void TestDlgTextmonitor::sixDigitModeHidesTheLeftField()
 {
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     dialog.show();
     QVERIFY(child<QCheckBox>(dialog, "mCheckCustomLeft")->isChecked());
     child<QCheckBox>(dialog, "mCheckUseSix")->click();
@@ -150,7 +151,7 @@ void TestDlgTextmonitor::missingModelKeepsTheProject()
     m_project->plcVendorIndex = 42;
     m_project->keyRegister = CLedRegister::of(QStringLiteral("X"), 17);
     m_project->password = 4321;
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     QCOMPARE(child<QComboBox>(dialog, "mNamePress")->currentText(), QStringLiteral("X"));
     ok(dialog);
     QCOMPARE(m_project->keyRegister.type, QStringLiteral("X"));
@@ -161,7 +162,7 @@ void TestDlgTextmonitor::missingModelKeepsTheProject()
 
 void TestDlgTextmonitor::cancelWritesNothing()
 {
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     child<QLineEdit>(dialog, "lineEdit_password")->setText(QStringLiteral("1"));
     child<QPushButton>(dialog, "mBtnCancel")->click();
     QCOMPARE(m_project->password, 6085u);
@@ -179,7 +180,7 @@ void TestDlgTextmonitor::closeBoxStoresTheNormalGeometry_data()
 void TestDlgTextmonitor::closeBoxStoresTheNormalGeometry()
 {
     QFETCH(bool, maximised);
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     dialog.resize(701, 502);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -208,7 +209,7 @@ void TestDlgTextmonitor::everyTextFits()
     QCoreApplication::installTranslator(&translator);
     auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     m_project->useTLampAddress = true;
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The fields that only some choices show are shown.
@@ -251,7 +252,7 @@ void TestDlgTextmonitor::everyTextFits()
 // The dialog speaks in the application's font, as every other window does.
 void TestDlgTextmonitor::fontOfEveryOtherWindow()
 {
-    DlgTextmonitor dialog(nullptr, m_project.get());
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     QCOMPARE(dialog.font(), QApplication::font(&dialog));
     QCOMPARE(dialog.font().pointSizeF(), QApplication::font().pointSizeF());
 }

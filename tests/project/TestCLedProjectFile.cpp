@@ -69,12 +69,13 @@ private slots:
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
+    CLedManager m_models;
 };
 
 void TestCLedProjectFile::initTestCase()
 {
     // A loaded project takes its panel model position from the model list.
-    QVERIFY(CLedManager::instance().load(QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini")));
+    QVERIFY(m_models.load(QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini")));
 }
 
 void TestCLedProjectFile::init()
@@ -105,7 +106,7 @@ void TestCLedProjectFile::richProjectRoundTrip()
     QVERIFY(rich.isModified); // the caller clears it
 
     CLedProject loaded;
-    QCOMPARE(loaded.load(path(QStringLiteral("rich.kavio"))), 0);
+    QCOMPARE(loaded.load(path(QStringLiteral("rich.kavio")), m_models), 0);
     QVERIFY(loaded.isOpen);
     QCOMPARE(loaded.pages(), rich.pages());
     QCOMPARE(loaded.options().texts(), rich.options().texts());
@@ -142,7 +143,7 @@ void TestCLedProjectFile::savedBytesStableAfterReload()
 
     // Loaded and saved again, unchanged: the same bytes.
     CLedProject loaded;
-    QCOMPARE(loaded.load(file), 0);
+    QCOMPARE(loaded.load(file, m_models), 0);
     QVERIFY(loaded.save(file));
     QCOMPARE(readAll(file).toHex(), first.toHex());
 }
@@ -153,7 +154,7 @@ void TestCLedProjectFile::noPagesRoundTrip()
     QVERIFY(empty.save(path(QStringLiteral("empty.kavio"))));
     QCOMPARE(readAll(path(QStringLiteral("empty.kavio"))), HandMadeProjectFile().bytes());
     CLedProject loaded;
-    QCOMPARE(loaded.load(path(QStringLiteral("empty.kavio"))), 0);
+    QCOMPARE(loaded.load(path(QStringLiteral("empty.kavio")), m_models), 0);
     QCOMPARE(loaded.pageCount(), 0);
 }
 
@@ -163,7 +164,7 @@ void TestCLedProjectFile::nullTextReadsEmpty()
     file.portName.reset();
     writeAll(path(QStringLiteral("null.kavio")), file.bytes());
     CLedProject loaded;
-    QCOMPARE(loaded.load(path(QStringLiteral("null.kavio"))), 0);
+    QCOMPARE(loaded.load(path(QStringLiteral("null.kavio")), m_models), 0);
     QCOMPARE(loaded.portName, QString());
 
     // Written back, the empty text is length 0, never 0xFFFFFFFF; the lamp
@@ -238,7 +239,7 @@ void TestCLedProjectFile::refusedFiles()
     QFETCH(QByteArray, bytes);
     writeAll(path(QStringLiteral("bad.kavio")), bytes);
     CLedProject project(path(QStringLiteral("bad.kavio")));
-    QCOMPARE(project.load(path(QStringLiteral("bad.kavio"))), 2);
+    QCOMPARE(project.load(path(QStringLiteral("bad.kavio")), m_models), 2);
     QVERIFY(!project.isOpen);
     QCOMPARE(project.pageCount(), 0);
 }
@@ -252,7 +253,7 @@ void TestCLedProjectFile::everyTruncationRefused()
     for (int size = 0; size < whole.size(); ++size) {
         writeAll(path(QStringLiteral("cut.kavio")), whole.left(size));
         CLedProject project;
-        if (project.load(path(QStringLiteral("cut.kavio"))) != 2)
+        if (project.load(path(QStringLiteral("cut.kavio")), m_models) != 2)
             QFAIL(qPrintable(QStringLiteral("a file cut to %1 bytes was accepted").arg(size)));
         QVERIFY(!project.isOpen);
     }
@@ -261,8 +262,8 @@ void TestCLedProjectFile::everyTruncationRefused()
 void TestCLedProjectFile::cannotOpen()
 {
     CLedProject project;
-    QCOMPARE(project.load(path(QStringLiteral("missing.kavio"))), 1);
-    QCOMPARE(project.load(m_dir.path()), 1);
+    QCOMPARE(project.load(path(QStringLiteral("missing.kavio")), m_models), 1);
+    QCOMPARE(project.load(m_dir.path(), m_models), 1);
     QVERIFY(!project.isOpen);
 }
 
@@ -289,7 +290,7 @@ void TestCLedProjectFile::retiredModelNames()
     project.modelName = stored;
     QVERIFY(project.save(path(QStringLiteral("model.kavio"))));
     CLedProject back;
-    QCOMPARE(back.load(path(QStringLiteral("model.kavio"))), 0);
+    QCOMPARE(back.load(path(QStringLiteral("model.kavio")), m_models), 0);
     QCOMPARE(back.modelName, loaded);
 }
 
@@ -312,7 +313,7 @@ void TestCLedProjectFile::modelIndexFollowsModelList()
     project.modelIndex = 3;
     QVERIFY(project.save(path(QStringLiteral("index.kavio"))));
     CLedProject back;
-    QCOMPARE(back.load(path(QStringLiteral("index.kavio"))), 0);
+    QCOMPARE(back.load(path(QStringLiteral("index.kavio")), m_models), 0);
     QCOMPARE(back.modelIndex, modelIndex);
 }
 
@@ -323,7 +324,7 @@ void TestCLedProjectFile::shortOptionListIsPadded()
     file.panelOptions[0] = QStringLiteral("1");
     writeAll(path(QStringLiteral("short.kavio")), file.bytes());
     CLedProject project;
-    QCOMPARE(project.load(path(QStringLiteral("short.kavio"))), 0);
+    QCOMPARE(project.load(path(QStringLiteral("short.kavio")), m_models), 0);
     QCOMPARE(project.options().texts().size(), 21);
     // The lamp and key arrays are rebuilt in their one text form; option 20 stays empty.
     QCOMPARE(project.options().texts().mid(15, 5),
@@ -342,7 +343,7 @@ void TestCLedProjectFile::secondUseCustomRightWins()
     file.useCustomRightSecond = false;
     writeAll(path(QStringLiteral("right.kavio")), file.bytes());
     CLedProject project;
-    QCOMPARE(project.load(path(QStringLiteral("right.kavio"))), 0);
+    QCOMPARE(project.load(path(QStringLiteral("right.kavio")), m_models), 0);
     QVERIFY(!project.useCustomRight);
 }
 
@@ -353,7 +354,7 @@ void TestCLedProjectFile::flickerRoundTrip()
     project.setFLampFlicker(3, false);
     QVERIFY(project.save(path(QStringLiteral("flicker.kavio"))));
     CLedProject back;
-    QCOMPARE(back.load(path(QStringLiteral("flicker.kavio"))), 0);
+    QCOMPARE(back.load(path(QStringLiteral("flicker.kavio")), m_models), 0);
     QCOMPARE(back.tLampFlicker(2), 1);
     QCOMPARE(back.fLampFlicker(3), 0);
     QCOMPARE(back.tLampFlicker(3), -1);
@@ -431,7 +432,7 @@ void TestCLedProjectFile::assignmentsNormalisedOnLoad()
         file.panelOptions[15 + kind] = text;
         writeAll(path(QStringLiteral("arrays.kavio")), file.bytes());
         CLedProject loaded;
-        QCOMPARE(loaded.load(path(QStringLiteral("arrays.kavio"))), 0);
+        QCOMPARE(loaded.load(path(QStringLiteral("arrays.kavio")), m_models), 0);
         const CLedAssignmentArray& array = loaded.assignments(CLedProject::AssignmentKind(kind));
         QCOMPARE(array.items(), expected);
         QCOMPARE(loaded.options().texts().at(15 + kind), array.toText());

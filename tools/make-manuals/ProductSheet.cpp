@@ -29,18 +29,19 @@ QString cell(QString text)
 
 QString markdown(const QString& modelList, const QString& catalogue, QString* error)
 {
-    if (!CLedManager::instance().load(modelList)) {
+    CLedManager models;
+    if (!models.load(modelList)) {
         *error = QStringLiteral("cannot read the model list %1").arg(modelList);
         return QString();
     }
-    if (!CPlcManager::instance().load(catalogue)) {
+    CPlcManager plcs;
+    if (!plcs.load(catalogue)) {
         *error = QStringLiteral("cannot read the PLC catalogue %1").arg(catalogue);
         return QString();
     }
     QStringList out{QStringLiteral("# Segmo panels and PLCs"), QString(),
                     QStringLiteral("## Panel models"),         QString(),
                     QStringLiteral("| Model | Id | Pages |"),  QStringLiteral("|---|---|---|")};
-    const CLedManager& models = CLedManager::instance();
     for (int i = 0; i < models.count(); ++i) {
         const CLedModel* model = models.model(i);
         out << QStringLiteral("| %1 | %2 | %3 |")
@@ -49,7 +50,6 @@ QString markdown(const QString& modelList, const QString& catalogue, QString* er
                    .arg(model->maxPage);
     }
     out << QString() << QStringLiteral("## PLCs") << QString();
-    const CPlcManager& plcs = CPlcManager::instance();
     for (int v = 0; v < plcs.vendorCount(); ++v) {
         const CPlcVendor* vendor = plcs.vendorAt(v);
         out << QStringLiteral("### %1").arg(vendor->nameFor(kEnglish)) << QString()

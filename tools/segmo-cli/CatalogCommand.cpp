@@ -55,7 +55,7 @@ int runCatalogCommand(const QStringList& arguments)
     const QString path = positional.isEmpty()
                              ? Cli::besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile))
                              : positional.at(0);
-    CPlcManager& catalog = CPlcManager::instance();
+    CPlcManager catalog;
     if (!catalog.load(path)) {
         Cli::error(QStringLiteral("cannot load the PLC catalogue %1: the file is missing, "
                                   "not XML, or lists no vendor")

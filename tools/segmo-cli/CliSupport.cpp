@@ -1,9 +1,8 @@
 #include "tools/segmo-cli/CliSupport.h"
 
-#include "plc/CPlcManager.h"
-#include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
+#include "project/DataFiles.h"
 #include "project/InputFile.h"
 #include "project/OutputFile.h"
 
@@ -65,7 +64,7 @@ QString besideProgram(const QString& name)
 
 const CLedManager* modelList()
 {
-    CLedManager& models = CLedManager::instance();
+    CLedManager& models = DataFiles::program().models;
     const QString file = besideProgram(QStringLiteral("Model.ini"));
     if (models.count() > 0 || models.load(file))
         return &models;
@@ -177,11 +176,27 @@ bool readInput(const QString& path, qint64 maxSize, QByteArray& bytes)
     return false;
 }
 
-bool loadCatalog()
+const CPlcManager* catalog()
 {
-    CPlcManager& catalog = CPlcManager::instance();
-    return catalog.vendorCount() > 0 ||
-           catalog.load(besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile)));
+    CPlcManager& catalog = DataFiles::program().catalogue;
+    if (catalog.vendorCount() > 0 ||
+        catalog.load(besideProgram(QString::fromLatin1(CPlcManager::kDefaultFile))))
+        return &catalog;
+    return nullptr;
+}
+
+const DataFiles* dataFiles(QString* error)
+{
+    if (!modelList()) {
+        *error = QStringLiteral("the panel model list Model.ini beside the program is missing");
+        return nullptr;
+    }
+    if (!catalog()) {
+        *error = QStringLiteral("cannot load the PLC catalogue %1")
+                     .arg(QString::fromLatin1(CPlcManager::kDefaultFile));
+        return nullptr;
+    }
+    return &DataFiles::program();
 }
 
 QString hex16(quint16 value)
@@ -217,8 +232,8 @@ bool unsignedOption(const QCommandLineParser& parser, const QString& name, quint
 
 QString plcName(const CLedProject& project)
 {
-    loadCatalog();
-    return CPlcManager::instance().plcName(project.plcVendorIndex, project.plcModelIndex, 1);
+    const CPlcManager* plcs = catalog();
+    return plcs ? plcs->plcName(project.plcVendorIndex, project.plcModelIndex, 1) : QString();
 }
 
 } // namespace Cli

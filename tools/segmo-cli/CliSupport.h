@@ -5,6 +5,8 @@
 #include <QStringList>
 
 class CLedManager;
+class CPlcManager;
+class DataFiles;
 class CLedProject;
 
 // What every segmo-cli command shares: exit codes, messages on stderr, files
@@ -37,9 +39,15 @@ bool requirePositional(const QCommandLineParser& parser, int count, const QStrin
 // A file of the program directory (the data files lie beside the program).
 QString besideProgram(const QString& name);
 
-// The panel model list Model.ini beside the program, read once; null, with
-// a message naming the file, when it cannot be read.
+// The panel model list Model.ini beside the program, read once into the
+// program's data files; null, with a message naming the file, when it cannot
+// be read.
 const CLedManager* modelList();
+// The PLC catalogue beside the program, read once the same way; null when it
+// cannot be read.
+const CPlcManager* catalog();
+// Both, for the commands that make or check projects; null with `error` set.
+const DataFiles* dataFiles(QString* error);
 
 // Loads a project file ("-" reads standard input), or explains on stderr why
 // not: also when the model list cannot be read or does not hold the
@@ -71,9 +79,6 @@ bool printJson(const QJsonDocument& document,
 // Reads a whole input file as InputFile does ("-" is standard input); false
 // with a message on stderr.
 bool readInput(const QString& path, qint64 maxSize, QByteArray& bytes);
-
-// Loads the PLC catalogue beside the program once; false when it cannot.
-bool loadCatalog();
 
 // "0x216B": a 16-bit value as the JSON outputs show checksums.
 QString hex16(quint16 value);

@@ -1,6 +1,6 @@
 #include "plc/CPlcManager.h"
-#include "project/CLedManager.h"
 #include "project/CLedProject.h"
+#include "project/DataFiles.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 #include "tools/segmo-cli/JsonReader.h"
@@ -53,11 +53,10 @@ bool readJsonObject(const QString& path, QJsonObject& object)
 
 // Every link field the JSON leaves out takes the chosen PLC's default, as
 // File New gives it (not the first PLC's, which the new project started from).
-void fillLinkDefaults(const QJsonObject& given, CLedProject& project)
+void fillLinkDefaults(const CPlcManager& catalog, const QJsonObject& given, CLedProject& project)
 {
-    const CLedLinkSettings defaults = CPlcManager::instance()
-                                          .findModel(project.plcVendorIndex, project.plcModelIndex)
-                                          ->linkDefaults();
+    const CLedLinkSettings defaults =
+        catalog.findModel(project.plcVendorIndex, project.plcModelIndex)->linkDefaults();
     const std::pair<const char*, quint32 CLedLinkSettings::*> numbers[] = {
         {"station", &CLedLinkSettings::station},
         {"baudIndex", &CLedLinkSettings::baudIndex},
@@ -75,15 +74,15 @@ void fillLinkDefaults(const QJsonObject& given, CLedProject& project)
 
 // The model's position and the PLC must come from the data files; a link
 // left out takes the chosen PLC's defaults, as File New gives them.
-bool applyDataFiles(const QJsonObject& object, CLedProject& project)
+bool applyDataFiles(const DataFiles& data, const QJsonObject& object, CLedProject& project)
 {
     QString message;
-    if (!NewProject::checkModelAndPlc(project.modelName, project.plcVendorIndex,
+    if (!NewProject::checkModelAndPlc(data, project.modelName, project.plcVendorIndex,
                                       project.plcModelIndex, &message)) {
         Cli::error(message);
         return false;
     }
-    const auto position = quint32(CLedManager::instance().indexOf(project.modelName));
+    const auto position = quint32(data.models.indexOf(project.modelName));
     if (object.contains(QStringLiteral("modelIndex")) && project.modelIndex != position) {
         Cli::error(QStringLiteral("\"modelIndex\" %1 is not the position %2 of \"%3\" in Model.ini")
                        .arg(project.modelIndex)
@@ -94,7 +93,7 @@ bool applyDataFiles(const QJsonObject& object, CLedProject& project)
     project.modelIndex = position;
     if (!object.contains(QStringLiteral("currentPage")) && project.pageCount() > 0)
         project.setCurrentPage(0);
-    fillLinkDefaults(object.value(QStringLiteral("link")).toObject(), project);
+    fillLinkDefaults(data.catalogue, object.value(QStringLiteral("link")).toObject(), project);
     return true;
 }
 
@@ -139,12 +138,13 @@ int runImportCommand(const QStringList& arguments)
     QString message;
     NewProject::Request request;
     request.pages = object.contains(QStringLiteral("pages")) ? 0 : 1;
-    if (!NewProject::make(request, project, &message) ||
+    const DataFiles* data = Cli::dataFiles(&message);
+    if (!data || !NewProject::make(*data, request, project, &message) ||
         !ProjectJson::fromJson(object, project, &message)) {
         Cli::error(message);
         return Cli::BadArguments;
     }
-    if (!applyDataFiles(object, project))
+    if (!applyDataFiles(*data, object, project))
         return Cli::BadArguments;
     project.filePath = QDir(path).absolutePath();
     if (const int exit = Cli::saveProject(project, path, replace); exit != Cli::Success)

@@ -1,5 +1,5 @@
-#include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "project/DataFiles.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 #include "tools/segmo-cli/NewProject.h"
@@ -82,8 +82,10 @@ int runNewCommand(const QStringList& arguments)
 
     CLedProject project;
     QString message;
-    if (!NewProject::make({options.model, options.vendor, options.plc, options.pages}, project,
-                          &message)) {
+    const DataFiles* data = Cli::dataFiles(&message);
+    if (!data ||
+        !NewProject::make(*data, {options.model, options.vendor, options.plc, options.pages},
+                          project, &message)) {
         Cli::error(message);
         return Cli::BadArguments;
     }
@@ -91,7 +93,7 @@ int runNewCommand(const QStringList& arguments)
     if (const int exit = Cli::saveProject(project, options.path, options.force);
         exit != Cli::Success)
         return exit;
-    const CPlcManager& catalog = CPlcManager::instance();
+    const CPlcManager& catalog = data->catalogue;
     Cli::note(QStringLiteral("created %1: %2 page(s), panel %3, PLC %4 / %5, port %6")
                   .arg(options.path)
                   .arg(options.pages)

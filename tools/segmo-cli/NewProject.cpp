@@ -1,9 +1,7 @@
 #include "tools/segmo-cli/NewProject.h"
 
-#include "plc/CPlcManager.h"
-#include "project/CLedManager.h"
 #include "project/CLedProject.h"
-#include "tools/segmo-cli/CliSupport.h"
+#include "project/DataFiles.h"
 
 #include <QStringList>
 
@@ -11,34 +9,18 @@ namespace NewProject {
 
 namespace {
 
-bool loadDataFiles(QString* error)
-{
-    if (!Cli::modelList()) {
-        *error = QStringLiteral("the panel model list Model.ini beside the program is missing");
-        return false;
-    }
-    if (!Cli::loadCatalog()) {
-        *error = QStringLiteral("cannot load the PLC catalogue %1")
-                     .arg(QString::fromLatin1(CPlcManager::kDefaultFile));
-        return false;
-    }
-    return true;
-}
-
-QString modelNames()
+QString modelNames(const CLedManager& panels)
 {
     QStringList names;
-    const CLedManager& panels = CLedManager::instance();
     for (int i = 0; i < panels.count(); ++i)
         names.append(panels.model(i)->name);
     return names.join(QStringLiteral(", "));
 }
 
 // "vendor 0 Mitsubishi: 0 FX1S/FX1N/FX2N, 1 FX3U/FX3G/FX3S" a line each.
-QString plcChoices()
+QString plcChoices(const CPlcManager& catalog)
 {
     QStringList lines;
-    const CPlcManager& catalog = CPlcManager::instance();
     for (int v = 0; v < catalog.vendorCount(); ++v) {
         const CPlcVendor* vendor = catalog.vendorAt(v);
         QStringList models;
@@ -55,38 +37,37 @@ QString plcChoices()
 
 } // namespace
 
-bool checkModelAndPlc(const QString& model, quint32 vendor, quint32 plc, QString* error)
+bool checkModelAndPlc(const DataFiles& data, const QString& model, quint32 vendor, quint32 plc,
+                      QString* error)
 {
-    if (!loadDataFiles(error))
-        return false;
-    if (CLedManager::instance().indexOf(model) < 0) {
+    if (data.models.indexOf(model) < 0) {
         *error = QStringLiteral("unknown panel model \"%1\"; Model.ini lists: %2")
-                     .arg(model, modelNames());
+                     .arg(model, modelNames(data.models));
         return false;
     }
-    if (!CPlcManager::instance().findVendor(vendor)) {
+    if (!data.catalogue.findVendor(vendor)) {
         *error = QStringLiteral("the catalogue has no PLC vendor %1; it holds:\n%2")
                      .arg(vendor)
-                     .arg(plcChoices());
+                     .arg(plcChoices(data.catalogue));
         return false;
     }
-    if (!CPlcManager::instance().findModel(vendor, plc)) {
+    if (!data.catalogue.findModel(vendor, plc)) {
         *error = QStringLiteral("the catalogue has no PLC model %1 of vendor %2; it holds:\n%3")
                      .arg(plc)
                      .arg(vendor)
-                     .arg(plcChoices());
+                     .arg(plcChoices(data.catalogue));
         return false;
     }
     return true;
 }
 
-bool make(const Request& request, CLedProject& project, QString* error)
+bool make(const DataFiles& data, const Request& request, CLedProject& project, QString* error)
 {
-    if (!checkModelAndPlc(request.model, request.vendor, request.plc, error))
+    if (!checkModelAndPlc(data, request.model, request.vendor, request.plc, error))
         return false;
-    const int modelIndex = CLedManager::instance().indexOf(request.model);
+    const int modelIndex = data.models.indexOf(request.model);
     project = CLedProject(request.model, quint32(modelIndex), request.vendor, request.plc);
-    project.link = CPlcManager::instance().findModel(request.vendor, request.plc)->linkDefaults();
+    project.link = data.catalogue.findModel(request.vendor, request.plc)->linkDefaults();
     for (quint32 i = 0; i < request.pages; ++i)
         project.addPage();
     project.setCurrentPage(0);

@@ -2,12 +2,15 @@
 
 #include "plc/PlcAttributes.h"
 
-#include <QDomElement>
+#include <QXmlStreamReader>
 
 using namespace PlcAttributes;
 
-CPlcAddrType CPlcAddrType::fromElement(const QDomElement& e)
+CPlcAddrType CPlcAddrType::read(QXmlStreamReader& reader)
 {
+    const QXmlStreamAttributes e = reader.attributes();
+    // A register type has no parts of its own: whatever it holds is skipped.
+    reader.skipCurrentElement();
     CPlcAddrType t;
     t.m_name = text(e, "Name");
     t.m_notes = split(text(e, "Note"));

@@ -4,13 +4,14 @@
 
 #include <QStringList>
 
-class QDomElement;
+class QXmlStreamReader;
 
 // One register type of a PLC model (a memory area such as "M" or "D").
 class CPlcAddrType
 {
 public:
-    static CPlcAddrType fromElement(const QDomElement& element);
+    // The type element the reader has just entered; leaves it at its end.
+    static CPlcAddrType read(QXmlStreamReader& reader);
 
     quint16 asmType() const { return m_asmType; }
     const QString& name() const { return m_name; }

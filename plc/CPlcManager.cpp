@@ -4,7 +4,7 @@
 #include "project/DataFiles.h"
 #include "project/InputFile.h"
 
-#include <QDomDocument>
+#include <QXmlStreamReader>
 
 CPlcManager& CPlcManager::instance()
 {
@@ -22,17 +22,18 @@ bool CPlcManager::load(const QString& path)
     QByteArray xml;
     if (InputFile::read(path, CatalogFileCheck::kMaxFileSize, xml) != InputFile::Read)
         return false;
-    QDomDocument document;
-    if (!CatalogFileCheck::isSafe(xml) || !document.setContent(xml))
+    // Read as a stream, element by element: the catalogue is never held as a
+    // document tree. The check has read the whole file once already, so the
+    // reader meets no error that it did not.
+    QXmlStreamReader reader(xml);
+    if (!CatalogFileCheck::isSafe(xml) || !reader.readNextStartElement())
         return false;
-    const QDomElement root = document.documentElement();
     // Comments and text between the elements are not vendors.
-    if (root.firstChildElement().isNull())
-        return false;
-    for (QDomElement child = root.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        m_vendors.push_back(CPlcVendor::fromElement(child));
-    return true;
+    while (reader.readNextStartElement())
+        m_vendors.push_back(CPlcVendor::read(reader));
+    if (reader.hasError())
+        m_vendors.clear();
+    return !m_vendors.empty();
 }
 
 const CPlcVendor* CPlcManager::vendorAt(int index) const

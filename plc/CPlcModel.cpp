@@ -3,7 +3,7 @@
 #include "plc/LinkParameterTables.h"
 #include "plc/PlcAttributes.h"
 
-#include <QDomElement>
+#include <QXmlStreamReader>
 
 using namespace PlcAttributes;
 
@@ -11,7 +11,7 @@ namespace {
 
 // The link defaults of a model; a value no table slot equals falls back to
 // 9600 baud or to the table's first entry.
-CLedLinkSettings readLinkDefaults(const QDomElement& e)
+CLedLinkSettings readLinkDefaults(const QXmlStreamAttributes& e)
 {
     using namespace LinkParameterTables;
     CLedLinkSettings link;
@@ -26,8 +26,9 @@ CLedLinkSettings readLinkDefaults(const QDomElement& e)
 
 } // namespace
 
-std::unique_ptr<CPlcModel> CPlcModel::fromElement(const QDomElement& e)
+std::unique_ptr<CPlcModel> CPlcModel::read(QXmlStreamReader& reader)
 {
+    const QXmlStreamAttributes e = reader.attributes();
     auto model = std::make_unique<CPlcModel>();
     const QString id = text(e, "Id");
     if (!id.isEmpty())
@@ -42,9 +43,8 @@ std::unique_ptr<CPlcModel> CPlcModel::fromElement(const QDomElement& e)
     model->m_linkDefaults = readLinkDefaults(e);
     model->m_supportedBauds = split(text(e, "SupportedBaud"));
     model->m_pictures = split(text(e, "Png"));
-    for (QDomElement child = e.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        model->addType(CPlcAddrType::fromElement(child));
+    while (reader.readNextStartElement())
+        model->addType(CPlcAddrType::read(reader));
     return model;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class QDomElement;
+class QXmlStreamReader;
 
 // One PLC model: its names, link defaults and register types. The model owns
 // its register types; a bit-and-word type is listed in both lists as the same
@@ -15,7 +15,9 @@ class QDomElement;
 class CPlcModel
 {
 public:
-    static std::unique_ptr<CPlcModel> fromElement(const QDomElement& element);
+    // The model element the reader has just entered, with its register types;
+    // leaves the reader at its end.
+    static std::unique_ptr<CPlcModel> read(QXmlStreamReader& reader);
 
     quint32 id() const { return m_id; }
     const QStringList& names() const { return m_names; }

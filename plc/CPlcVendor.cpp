@@ -2,20 +2,20 @@
 
 #include "plc/PlcAttributes.h"
 
-#include <QDomElement>
+#include <QXmlStreamReader>
 
 using namespace PlcAttributes;
 
-std::unique_ptr<CPlcVendor> CPlcVendor::fromElement(const QDomElement& e)
+std::unique_ptr<CPlcVendor> CPlcVendor::read(QXmlStreamReader& reader)
 {
+    const QXmlStreamAttributes e = reader.attributes();
     auto vendor = std::make_unique<CPlcVendor>();
     const QString id = text(e, "Id");
     if (!id.isEmpty())
         vendor->m_id = toDecimal(id);
     vendor->m_names = split(text(e, "Name"));
-    for (QDomElement child = e.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        vendor->m_models.push_back(CPlcModel::fromElement(child));
+    while (reader.readNextStartElement())
+        vendor->m_models.push_back(CPlcModel::read(reader));
     return vendor;
 }
 

@@ -2,11 +2,15 @@
 
 #include "plc/CPlcModel.h"
 
+class QXmlStreamReader;
+
 // One PLC vendor and its models, in catalogue order.
 class CPlcVendor
 {
 public:
-    static std::unique_ptr<CPlcVendor> fromElement(const QDomElement& element);
+    // The vendor element the reader has just entered, with its models; leaves
+    // the reader at its end.
+    static std::unique_ptr<CPlcVendor> read(QXmlStreamReader& reader);
 
     quint32 id() const { return m_id; }
     const QStringList& names() const { return m_names; }

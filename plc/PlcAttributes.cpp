@@ -1,6 +1,6 @@
 #include "plc/PlcAttributes.h"
 
-#include <QDomElement>
+#include <QXmlStreamAttributes>
 
 namespace PlcAttributes {
 
@@ -32,9 +32,9 @@ constexpr Enumerator kValueTypes[] = {{"VT_DEC", VT_DEC}, {"VT_OCT", VT_OCT}, {"
 
 } // namespace
 
-QString text(const QDomElement& element, const char* attribute)
+QString text(const QXmlStreamAttributes& attributes, const char* attribute)
 {
-    return element.attribute(QString::fromLatin1(attribute));
+    return attributes.value(QLatin1String(attribute)).toString();
 }
 
 QStringList split(const QString& text)

@@ -4,13 +4,13 @@
 
 #include <QStringList>
 
-class QDomElement;
+class QXmlStreamAttributes;
 
 // How the catalogue file's attribute texts become values. A missing
 // attribute is empty text and gets the result empty text gives.
 namespace PlcAttributes {
 
-QString text(const QDomElement& element, const char* attribute);
+QString text(const QXmlStreamAttributes& attributes, const char* attribute);
 
 // "中文|English" -> pieces, split at "|" with empty pieces dropped.
 QStringList split(const QString& text);

@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 #include <future>
 
@@ -38,6 +39,7 @@ namespace {
 const QString kGeometryName = QStringLiteral("MainWindow");
 
 constexpr int kPageListWidth = 170;
+constexpr int kStartCheckDelayMs = 1500;
 
 } // namespace
 
@@ -117,7 +119,7 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     connect(&m_tools->imageToolProcess(),
             QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &MainWindow::slotMonitorFinished);
-    m_startupExitCode = UpdateCommand::run(this, false);
+    m_startupExitCode = UpdateCommand::checkLibrary(this);
 }
 
 MainWindow::~MainWindow()
@@ -403,6 +405,9 @@ void MainWindow::showEvent(QShowEvent* event)
     }
     if (!m_startupProjectPath.isEmpty())
         openProject(m_startupProjectPath, false);
+    // The check loads a network and TLS stack that the window does not need:
+    // it starts once the window is up, not while it is being built.
+    QTimer::singleShot(kStartCheckDelayMs, this, [this] { UpdateCommand::run(this, false); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

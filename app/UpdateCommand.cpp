@@ -12,29 +12,46 @@ QString missingFileText(int code)
     return QStringLiteral("[%1] 文件丢失，请去Morvane官网重新下载安装软件！").arg(code);
 }
 
-} // namespace
-
-int UpdateCommand::run(QWidget* parent, bool manual)
+// 0 with the library's functions, or the exit code after its message was shown.
+int bind(QWidget* parent, UpdateLibrary::CheckFunctions& functions)
 {
     const UpdateLibrary::CheckBinding library = UpdateLibrary::bindCheck();
+    functions = library.functions;
     switch (library.binding) {
     case UpdateLibrary::Binding::Missing:
         UserPrompt::warning(parent, QStringLiteral("警告"), missingFileText(10001));
-        return kLibraryMissing;
+        return UpdateCommand::kLibraryMissing;
     case UpdateLibrary::Binding::NotLoadable:
         UserPrompt::warning(parent, QStringLiteral("警告"), missingFileText(10002));
-        return kLibraryNotLoadable;
+        return UpdateCommand::kLibraryNotLoadable;
     case UpdateLibrary::Binding::ExportMissing:
-        UserPrompt::warning(parent, tr("提示"),
-                            tr("[10003] 文件丢失，请去Morvane官网重新下载安装软件！"));
-        return kExportMissing;
+        UserPrompt::warning(
+            parent, UpdateCommand::tr("提示"),
+            UpdateCommand::tr("[10003] 文件丢失，请去Morvane官网重新下载安装软件！"));
+        return UpdateCommand::kExportMissing;
     case UpdateLibrary::Binding::Ok:
         break;
     }
+    return 0;
+}
+
+} // namespace
+
+int UpdateCommand::checkLibrary(QWidget* parent)
+{
+    UpdateLibrary::CheckFunctions functions;
+    return bind(parent, functions);
+}
+
+int UpdateCommand::run(QWidget* parent, bool manual)
+{
+    UpdateLibrary::CheckFunctions functions;
+    if (const int code = bind(parent, functions))
+        return code;
     const int chinese = languageIndex() == ProcessValues::Chinese ? 1 : 0;
-    const int status = library.functions.updateInit(manual ? 1 : 0, chinese);
+    const int status = functions.updateInit(manual ? 1 : 0, chinese);
     if (manual)
-        reportStatus(parent, status, library.functions.updateAuto);
+        reportStatus(parent, status, functions.updateAuto);
     return 0;
 }
 

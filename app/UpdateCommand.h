@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// The update check through ZtVersion.dll, run when the main window has been
-// built and on demand from the about menu.
+// The update check through ZtVersion.dll: the library is bound when the main
+// window is built, the check runs a moment after the window has appeared and
+// on demand from the about menu.
 class UpdateCommand
 {
     Q_DECLARE_TR_FUNCTIONS(UpdateCommand)
@@ -17,6 +18,9 @@ public:
     static constexpr int kLibraryNotLoadable = 101;
     static constexpr int kExportMissing = 102;
 
+    // Binds the library without starting a check: 0, or the exit code after
+    // its message was shown.
+    static int checkLibrary(QWidget* parent);
     // Starts the library's background check (its own dialog shows a newer
     // version) and, for a manual check, reports the previous check's
     // outcome. Returns 0, or the exit code after its message was shown.

@@ -156,11 +156,13 @@ void TestToolCommands::cleanup()
     m_dir.reset();
 }
 
+// The check waits for the window: building it binds the library only.
 void TestToolCommands::startupCheckRunsQuietly()
 {
-    const CheckCall call = lastCheck();
-    QCOMPARE(call.showAlways, 0);
-    QCOMPARE(call.chinese, 1);
+    QCOMPARE(lastCheck().showAlways, -1);
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(lastCheck().showAlways, 0, 10000);
+    QCOMPARE(lastCheck().chinese, 1);
     QVERIFY(UserPrompt::messages().isEmpty());
 }
 

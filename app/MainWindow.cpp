@@ -17,6 +17,7 @@
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
 #include "settings/WindowGeometry.h"
+#include "ui/ResourcePicture.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
 #include "ui_MainWindow.h"
@@ -83,7 +84,8 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     setWindowTitle(QStringLiteral("Segmo"));
     // Through a pixmap: QIcon would look the suffix-less name up in the MIME
     // database and load an icon engine for it, which costs the start more.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/bitmap/ico_led"))));
+    setWindowIcon(QIcon(ResourcePicture::pixmap(QStringLiteral(":/bitmap/ico_led"))));
+    ui->mBkImg->setPixmap(ResourcePicture::pixmap(QStringLiteral(":/bitmap/png_background")));
     bindDataFiles();
     m_editor->setUp();
     buildStatusBar();

@@ -1,5 +1,7 @@
 #include "app/MainWindowActions.h"
 
+#include "ui/ResourcePicture.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -279,7 +281,7 @@ Actions createActions(QMainWindow* window)
         // Through a pixmap: QIcon would consult the MIME database for these
         // suffix-less resource names, which costs more than drawing them.
         if (entry.icon)
-            action->setIcon(QIcon(QPixmap(QString::fromLatin1(entry.icon))));
+            action->setIcon(QIcon(ResourcePicture::pixmap(QString::fromLatin1(entry.icon))));
     }
     // An action listed twice has two shortcuts; the menu shows the first.
     for (const ShortcutEntry& entry : kShortcuts) {

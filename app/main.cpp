@@ -6,6 +6,7 @@
 #include "resources/TranslationResources.h"
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     // start more than everything else the window does.
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
+    QApplication::setStyle(new WindowStyle);
     // The window matches the installed desktop entry (icon, task bar): the
     // entry's name, and WM_CLASS "Segmo" however the program was started.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.segmo.Segmo"));

@@ -1,5 +1,6 @@
 #include "update/LibraryLifetime.h"
 
+#include "update/CryptoLibrary.h"
 #include "update/HostEnvironment.h"
 
 #include <QTextCodec>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <openssl/crypto.h>
-#include <openssl/ssl.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <vector>
@@ -94,10 +93,12 @@ void prepareLibraries()
 {
     QTextCodec::codecForName("UTF-8");
     HostEnvironment::hostFolder();
-    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_ADD_ALL_CIPHERS |
+    if (const CryptoLibrary* ssl = CryptoLibrary::instance()) {
+        ssl->initCrypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_ADD_ALL_CIPHERS |
                             OPENSSL_INIT_ADD_ALL_DIGESTS | OPENSSL_INIT_LOAD_CONFIG,
                         nullptr);
-    OPENSSL_init_ssl(0, nullptr);
+        ssl->initSsl(0, nullptr);
+    }
 }
 
 } // namespace

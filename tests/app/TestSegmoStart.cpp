@@ -16,6 +16,8 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void relativeProjectPath();
+    void startLoadsOnlyWhatTheWindowNeeds_data();
+    void startLoadsOnlyWhatTheWindowNeeds();
     void filesOfAnInstalledProgram_data();
     void filesOfAnInstalledProgram();
 };
@@ -183,6 +185,44 @@ void TestSegmoStart::relativeProjectPath()
     QVERIFY2(recent.allKeys().size() == 1, qPrintable(recent.allKeys().join(u' ')));
     QCOMPARE(recent.value(recent.allKeys().first()).toString(),
              work + QStringLiteral("/demo.kavio"));
+}
+
+// What the first window does not need stays unloaded until it is used: the
+// update check's network and TLS stack, the image format plugins, QtXml.
+// The dynamic loader names every library it maps (LD_DEBUG=files).
+void TestSegmoStart::startLoadsOnlyWhatTheWindowNeeds_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::newRow("libcurl") << "libcurl";
+    QTest::newRow("OpenSSL") << "libcrypto";
+    QTest::newRow("image format plugins") << "/imageformats/";
+    QTest::newRow("QtXml") << "libQt5Xml";
+}
+
+void TestSegmoStart::startLoadsOnlyWhatTheWindowNeeds()
+{
+    QFETCH(QString, library);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(program));
+    makeProgramFolder(program, QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll"));
+    QProcessEnvironment environment = unattended(dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    QProcess segmo;
+    segmo.setProcessEnvironment(environment);
+    segmo.start(program + QStringLiteral("/Segmo"),
+                {QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio")});
+    QVERIFY(segmo.waitForFinished(60000));
+    QCOMPARE(segmo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(segmo.exitCode(), 0);
+    const QStringList loaded =
+        QString::fromLocal8Bit(segmo.readAllStandardError())
+            .split(QLatin1Char('\n'))
+            .filter(QRegularExpression(QStringLiteral("file=.*(needed|dynamically loaded) by")));
+    QVERIFY2(loaded.size() > 10, "the loader's account is missing");
+    const QStringList unwanted = loaded.filter(library);
+    QVERIFY2(unwanted.isEmpty(), qPrintable(unwanted.join(QLatin1Char('\n'))));
 }
 
 // A folder that a package installed (it holds the file "installed") gets no

@@ -110,14 +110,11 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     });
     setAcceptDrops(true);
     restoreGeometryFromSettings();
-    const auto compile = [this](QByteArray& image) { return m_document->compile(this, image); };
+    const auto compile = [this](QByteArray& image) { return m_document->compile(image); };
     m_tools = new ToolCommands(this, m_transport, m_actions, compile);
     m_reports = new ReportCommands(
         this, m_data.catalogue,
-        [this]() -> const CLedProject* {
-            return m_document->isOpen() ? m_document->project() : nullptr;
-        },
-        compile);
+        [this]() -> const CLedProject* { return m_document->openedProject(); }, compile);
     connect(&m_tools->imageToolProcess(),
             QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &MainWindow::slotMonitorFinished);
@@ -255,7 +252,7 @@ void MainWindow::updateStatusBar()
 
 void MainWindow::updateTitle()
 {
-    const CLedProject* project = m_document->isOpen() ? m_document->project() : nullptr;
+    const CLedProject* project = m_document->openedProject();
     if (!project) {
         setWindowTitle(QStringLiteral("Segmo"));
         return;
@@ -352,7 +349,7 @@ void MainWindow::on_action_compile_build_triggered()
         return;
     const QString text = m_document->project()->modelName;
     QByteArray image;
-    if (!m_document->compile(this, image))
+    if (!m_document->compile(image))
         return;
     m_download->download(image, text, m_ctrlHeld);
     m_ctrlHeld = false;
@@ -371,7 +368,7 @@ void MainWindow::on_action_compile_firm_triggered()
 void MainWindow::on_action_set_serialport_triggered()
 {
     m_download->choosePort();
-    CLedProject* project = m_document->isOpen() ? m_document->project() : nullptr;
+    CLedProject* project = m_document->openedProject();
     if (project && project->portName != m_download->worker()->portName()) {
         project->portName = m_download->worker()->portName();
         m_document->recordChange(tr("串口设置"));

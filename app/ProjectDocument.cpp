@@ -213,7 +213,6 @@ bool ProjectDocument::open(const QString& chosenPath, bool fixExtension)
     const BusyCursor busy;
     // The loaded file supplies the port.
     auto loaded = std::make_unique<CLedProject>();
-    loaded->filePath = path;
     const int result = loaded->load(path, m_data.models);
     if (result != 0) {
         m_editor.setFilling(false);
@@ -266,7 +265,7 @@ void ProjectDocument::save(bool askForPath)
     syncModified();
 }
 
-bool ProjectDocument::compile(QWidget* parent, QByteArray& out) const
+bool ProjectDocument::compile(QByteArray& out) const
 {
     if (!isOpen())
         return false;
@@ -275,6 +274,6 @@ bool ProjectDocument::compile(QWidget* parent, QByteArray& out) const
     if (check == ImageCheck::Ok)
         return true;
     QGuiApplication::restoreOverrideCursor();
-    UserPrompt::warning(parent, tr("提示"), imageCheckMessage(check, detail));
+    UserPrompt::warning(m_window, tr("提示"), imageCheckMessage(check, detail));
     return false;
 }

@@ -30,6 +30,8 @@ public:
 
     CLedProject* project() const { return m_project.get(); }
     bool isOpen() const;
+    // The project while one is open, else null.
+    CLedProject* openedProject() const { return isOpen() ? m_project.get() : nullptr; }
     void setModified(bool modified);
 
     // Asks for the model and PLC and starts a project of one page.
@@ -49,7 +51,7 @@ public:
     // project's port.
     void showPages(int page);
     // Builds the image into out; false (with the message shown) when it may not be used.
-    bool compile(QWidget* parent, QByteArray& out) const;
+    bool compile(QByteArray& out) const;
 
     void updateUndoActions();
     void retranslate();

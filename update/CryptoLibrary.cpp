@@ -1,20 +1,13 @@
 #include "update/CryptoLibrary.h"
 
 #include "platform/LibraryFunction.h"
+#include "update/LoadedOnce.h"
 
 #include <QLibrary>
-#include <mutex>
 
 namespace {
 
-struct Loaded
-{
-    CryptoLibrary functions;
-    QString error;
-    bool ok = false;
-};
-
-void load(Loaded& loaded)
+void load(LoadedLibrary<CryptoLibrary>& loaded)
 {
     // libssl brings libcrypto with it; both stay loaded, like libcurl.
     QLibrary ssl(QStringLiteral("ssl"), 3);
@@ -44,10 +37,5 @@ void load(Loaded& loaded)
 
 const CryptoLibrary* CryptoLibrary::instance(QString* error)
 {
-    static Loaded* loaded = new Loaded; // never destroyed, like the loaded libraries
-    static std::once_flag once;
-    std::call_once(once, [] { load(*loaded); });
-    if (!loaded->ok && error)
-        *error = loaded->error;
-    return loaded->ok ? &loaded->functions : nullptr;
+    return loadOnce(load, error);
 }

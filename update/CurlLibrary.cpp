@@ -2,20 +2,13 @@
 
 #include "platform/LibraryFunction.h"
 #include "update/LibraryLifetime.h"
+#include "update/LoadedOnce.h"
 
 #include <QLibrary>
-#include <mutex>
 
 namespace {
 
-struct Loaded
-{
-    CurlLibrary functions;
-    QString error;
-    bool ok = false;
-};
-
-void load(Loaded& loaded)
+void bind(LoadedLibrary<CurlLibrary>& loaded)
 {
     QLibrary library(QStringLiteral("curl"), 4);
     if (!library.load()) {
@@ -41,19 +34,17 @@ void load(Loaded& loaded)
         loaded.error = QStringLiteral("libcurl could not be initialised");
 }
 
+void load(LoadedLibrary<CurlLibrary>& loaded)
+{
+    bind(loaded);
+    // libcurl's TLS library registers its own exit handler while loading;
+    // ours must run before it.
+    LibraryLifetime::registerExitHandler();
+}
+
 } // namespace
 
 const CurlLibrary* CurlLibrary::instance(QString* error)
 {
-    static Loaded* loaded = new Loaded; // never destroyed, like the loaded library
-    static std::once_flag once;
-    std::call_once(once, [] {
-        load(*loaded);
-        // libcurl's TLS library registers its own exit handler while loading;
-        // ours must run before it.
-        LibraryLifetime::registerExitHandler();
-    });
-    if (!loaded->ok && error)
-        *error = loaded->error;
-    return loaded->ok ? &loaded->functions : nullptr;
+    return loadOnce(load, error);
 }

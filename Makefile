@@ -28,10 +28,10 @@ run: build
 	./scripts/run-demo.sh $(BUILD_DIR)/bin
 
 test-plain: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE stress
 
 test-asan: build-asan
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) -LE stress
 
 # Every test runs twice: once plain, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer.

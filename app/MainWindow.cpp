@@ -13,6 +13,7 @@
 #include "project/CLedProject.h"
 #include "project/DataFiles.h"
 #include "serial/QSerialThread.h"
+#include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
@@ -406,7 +407,8 @@ void MainWindow::showEvent(QShowEvent* event)
         openProject(m_startupProjectPath, false);
     // The check loads a network and TLS stack that the window does not need:
     // it starts once the window is up, not while it is being built.
-    QTimer::singleShot(kStartCheckDelayMs, this, [this] { UpdateCommand::run(this, false); });
+    QTimer::singleShot(SerialSleep::scaledMs(kStartCheckDelayMs), this,
+                       [this] { UpdateCommand::run(this, false); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

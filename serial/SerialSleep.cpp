@@ -33,6 +33,11 @@ bool sleepMs(int milliseconds, const std::atomic<bool>& stop)
     return false;
 }
 
+int scaledMs(int milliseconds)
+{
+    return int(scaled(milliseconds));
+}
+
 void setScalePercent(int percent)
 {
     g_scalePercent.store(percent < 0 ? 0 : percent);

@@ -10,6 +10,7 @@
 #include "app/WebSite.h"
 #include "project/CLedProject.h"
 #include "resources/TranslationResources.h"
+#include "serial/SerialSleep.h"
 #include "settings/SettingsFiles.h"
 #include "ui/UserPrompt.h"
 
@@ -159,6 +160,8 @@ void TestToolCommands::cleanup()
 // The check waits for the window: building it binds the library only.
 void TestToolCommands::startupCheckRunsQuietly()
 {
+    SerialSleep::setScalePercent(2); // 1.5 s become 30 ms
+    const auto restore = qScopeGuard([] { SerialSleep::setScalePercent(100); });
     QCOMPARE(lastCheck().showAlways, -1);
     m_window->show();
     QTRY_COMPARE_WITH_TIMEOUT(lastCheck().showAlways, 0, 10000);

@@ -2,10 +2,28 @@
 
 #include "project/CLedProjectFile.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QIODevice>
 #include <QStringList>
 #include <optional>
+
+// A buffer that notes where each write ended: a QDataStream on it writes one
+// value at a time, so these are the file's field (and text unit) boundaries.
+class BoundaryRecordingBuffer : public QBuffer
+{
+public:
+    explicit BoundaryRecordingBuffer(QByteArray* data) : QBuffer(data) {}
+    QList<int> boundaries;
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 written = QBuffer::writeData(data, length);
+        boundaries << int(pos() + written);
+        return written;
+    }
+};
 
 // Writes a project file field by field, independently of the program's
 // writer, so that tests can state the layout and make files the program
@@ -30,10 +48,14 @@ struct HandMadeProjectFile
                     QString(),           QString(),           QString(),
                     QString(),           QString(),           QString()};
 
-    QByteArray bytes() const
+    // The file's bytes; `boundaries`, when given, receives the offset after
+    // every value written.
+    QByteArray bytes(QList<int>* boundaries = nullptr) const
     {
         QByteArray data;
-        QDataStream out(&data, QIODevice::WriteOnly);
+        BoundaryRecordingBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
         out.setByteOrder(QDataStream::BigEndian);
         auto text = [&out](const QString& s) {
             out << quint32(s.size() * 2);
@@ -87,6 +109,8 @@ struct HandMadeProjectFile
             out << quint32(0);
         for (int i = 0; i < 32; ++i)
             reg("", 0);
+        if (boundaries)
+            *boundaries = buffer.boundaries;
         return data;
     }
 };

@@ -51,6 +51,7 @@ private slots:
     void nullTextReadsEmpty();
     void refusedFiles_data();
     void refusedFiles();
+    void everyTruncationRefused_data();
     void everyTruncationRefused();
     void cannotOpen();
     void retiredModelNames_data();
@@ -244,16 +245,61 @@ void TestCLedProjectFile::refusedFiles()
     QCOMPARE(project.pageCount(), 0);
 }
 
-void TestCLedProjectFile::everyTruncationRefused()
+// A file cut anywhere is refused, read from memory as load() reads it after
+// the file. Cut at every length of the header and first page, at every field
+// boundary of a hand-made file (and one byte either side), and with a stride
+// of 7 bytes (prime to the 4-byte fields) through the rest; the project-file
+// fuzz target covers arbitrary cuts.
+void TestCLedProjectFile::everyTruncationRefused_data()
 {
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<QList<int>>("cuts");
+
     CLedProject rich;
     fillRichProject(rich);
-    QVERIFY(rich.save(path(QStringLiteral("whole.kavio"))));
-    const QByteArray whole = readAll(path(QStringLiteral("whole.kavio")));
-    for (int size = 0; size < whole.size(); ++size) {
-        writeAll(path(QStringLiteral("cut.kavio")), whole.left(size));
-        CLedProject project;
-        if (project.load(path(QStringLiteral("cut.kavio")), m_models) != 2)
+    const QByteArray whole = CLedProjectFile::toBytes(rich);
+    // Where the first page ends: the file of the same project with another
+    // second page's description differs from here on, within the second page.
+    CLedProject otherSecondPage;
+    fillRichProject(otherSecondPage);
+    otherSecondPage.setPageDescription(1, QStringLiteral("another text"));
+    const QByteArray other = CLedProjectFile::toBytes(otherSecondPage);
+    int firstPageEnd = 0;
+    while (firstPageEnd < qMin(whole.size(), other.size()) &&
+           whole.at(firstPageEnd) == other.at(firstPageEnd))
+        ++firstPageEnd;
+    QVERIFY(firstPageEnd > 200 && firstPageEnd < whole.size() / 2);
+    QList<int> cuts;
+    for (int size = 0; size < firstPageEnd; ++size)
+        cuts << size;
+    for (int size = firstPageEnd; size < whole.size(); size += 7)
+        cuts << size;
+    cuts << whole.size() - 1;
+    QTest::newRow("rich project: head, then every 7th length") << whole << cuts;
+
+    HandMadeProjectFile handMade;
+    handMade.announcedPages = 3;
+    handMade.writtenPages = 3;
+    QList<int> boundaries;
+    const QByteArray handMadeBytes = handMade.bytes(&boundaries);
+    QList<int> fieldCuts;
+    for (int boundary : boundaries)
+        for (int size : {boundary - 1, boundary, boundary + 1})
+            if (size >= 0 && size < handMadeBytes.size())
+                fieldCuts << size;
+    QVERIFY(fieldCuts.size() > 300);
+    QTest::newRow("hand-made file: at every field boundary") << handMadeBytes << fieldCuts;
+}
+
+void TestCLedProjectFile::everyTruncationRefused()
+{
+    QFETCH(QByteArray, whole);
+    QFETCH(QList<int>, cuts);
+    CLedProject project;
+    QCOMPARE(CLedProjectFile::fromBytes(project, whole, m_models), CLedProjectFile::Loaded);
+    for (int size : cuts) {
+        if (CLedProjectFile::fromBytes(project, whole.left(size), m_models) !=
+            CLedProjectFile::InvalidFormat)
             QFAIL(qPrintable(QStringLiteral("a file cut to %1 bytes was accepted").arg(size)));
         QVERIFY(!project.isOpen);
     }

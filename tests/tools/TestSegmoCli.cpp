@@ -1,4 +1,5 @@
 #include "EmulatorProcess.h"
+#include "PanelOptionsJson.h"
 #include "PtyPair.h"
 #include "TestFiles.h"
 #include "platform/UucpLock.h"
@@ -22,20 +23,6 @@ namespace {
 
 const QString kCli = QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-cli");
 const QString kExamples = QStringLiteral(SEGMO_SOURCE_DIR "/examples");
-
-// The JSON of a project's 21 panel option texts: those of a new project,
-// with the given ones changed.
-QByteArray panelOptionsJson(std::initializer_list<std::pair<int, QByteArray>> changes)
-{
-    QList<QByteArray> texts{"0", "",  "4", "1", "1", "0", "", "", "1", "1", "0",
-                            "1", "1", "5", "-", "",  "",  "", "", "",  ""};
-    for (const auto& [index, text] : changes)
-        texts[index] = text;
-    QByteArray json = "\"panelOptions\": [";
-    for (int i = 0; i < texts.size(); ++i)
-        json += (i ? ", \"" : "\"") + texts.at(i) + '"';
-    return json + ']';
-}
 
 // A project file as a hand or another program could make it, past the
 // editors' checks: a new project changed by `tweak`.
@@ -289,31 +276,29 @@ void TestSegmoCli::namesThatAreNoText()
 
 // Two commands that create one project at once: exactly one succeeds, the
 // other says the file exists; neither replaces the other's file.
+// The race itself is TestOutputFile's (50 rounds); one round shows that
+// segmo-cli new creates its file through it.
 void TestSegmoCli::createRaceHasOneWinner()
 {
-    for (int round = 0; round < 10; ++round) {
-        const QString name = QStringLiteral("race%1").arg(round);
-        QProcess first;
-        QProcess second;
-        for (QProcess* process : {&first, &second})
-            process->setWorkingDirectory(m_dir->path());
-        first.start(kCli,
-                    {QStringLiteral("new"), name, QStringLiteral("--pages"), QStringLiteral("2")});
-        second.start(kCli,
-                     {QStringLiteral("new"), name, QStringLiteral("--pages"), QStringLiteral("3")});
-        QVERIFY(first.waitForFinished(30000));
-        QVERIFY(second.waitForFinished(30000));
-        const QList<int> codes{first.exitCode(), second.exitCode()};
-        QVERIFY2(codes.count(0) == 1 && codes.count(1) == 1,
-                 qPrintable(QStringLiteral("%1 %2").arg(codes.at(0)).arg(codes.at(1))));
-        const QByteArray loser = (first.exitCode() == 1 ? first : second).readAllStandardError();
-        QVERIFY2(loser.contains("exists"), loser.constData());
-        const int pages = info(path(name + QStringLiteral(".kavio")))
-                              .value(QStringLiteral("pages"))
-                              .toArray()
-                              .size();
-        QCOMPARE(pages, first.exitCode() == 0 ? 2 : 3);
-    }
+    const QString name = QStringLiteral("race");
+    QProcess first;
+    QProcess second;
+    for (QProcess* process : {&first, &second})
+        process->setWorkingDirectory(m_dir->path());
+    first.start(kCli,
+                {QStringLiteral("new"), name, QStringLiteral("--pages"), QStringLiteral("2")});
+    second.start(kCli,
+                 {QStringLiteral("new"), name, QStringLiteral("--pages"), QStringLiteral("3")});
+    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(second.waitForFinished(30000));
+    const QList<int> codes{first.exitCode(), second.exitCode()};
+    QVERIFY2(codes.count(0) == 1 && codes.count(1) == 1,
+             qPrintable(QStringLiteral("%1 %2").arg(codes.at(0)).arg(codes.at(1))));
+    const QByteArray loser = (first.exitCode() == 1 ? first : second).readAllStandardError();
+    QVERIFY2(loser.contains("exists"), loser.constData());
+    const int pages =
+        info(path(name + QStringLiteral(".kavio"))).value(QStringLiteral("pages")).toArray().size();
+    QCOMPARE(pages, first.exitCode() == 0 ? 2 : 3);
 }
 
 // compile - -o P.kavio < P.kavio would write the image over the project.
@@ -898,97 +883,13 @@ void TestSegmoCli::importRefuses_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
+    // The rules themselves are TestProjectImport's table; these rows show
+    // the exit code and that no file is left.
     QTest::newRow("not JSON") << QByteArray("{pages") << "bad.json is not JSON: ";
-    QTest::newRow("password") << QByteArray(R"({"password": 10000})")
-                              << "\"password\" must be an integer from 0 to 9999";
-    QTest::newRow("text for a number") << QByteArray(R"({"pages": [{"totalDigits": "4"}]})")
-                                       << "\"pages[0].totalDigits\" must be an integer";
-    QTest::newRow("negative unsigned")
-        << QByteArray(R"({"pages": [{"reg": {"address": -1}}]})") << "\"pages[0].reg.address\"";
-    QTest::newRow("lamp on a missing page")
-        << QByteArray(R"({"pages": [{}], "fKeyPage": [-1,5,-1,-1,-1,-1,-1,-1,-1,-1,-1]})")
-        << "\"fKeyPage\"[1] = 5";
-    QTest::newRow("page twice")
-        << QByteArray(R"({"pages": [{}], "tLampPage": [-1,0,0,-1,-1,-1,-1,-1,-1,-1,-1]})")
-        << "\"tLampPage\"[2] = 0";
-    QTest::newRow("short array") << QByteArray(R"({"tLampFlicker": [1, 2]})") << "11 integers";
     QTest::newRow("unknown key") << QByteArray(R"({"passwrod": 1234})")
                                  << "\"passwrod\" is not a key";
-    QTest::newRow("unknown page key")
-        << QByteArray(R"({"pages": [{"digits": 4}]})") << "\"pages[0].digits\" is not a key";
-    QTest::newRow("33 extra registers")
-        << "{\"extraRegisters\": [" + QByteArray("{},").repeated(32) + "{}]}"
-        << "\"extraRegisters\" holds 33";
-    QTest::newRow("option text names missing pages")
-        << "{" + panelOptionsJson({{17, "-1|57|57|-5|"}}) + "}"
-        << "\"panelOptions\"[17] (fKeyPage)[1] = 57";
-    QTest::newRow("port beyond any number")
-        << QByteArray(R"({"portName": "COM4294967295"})") << "\"portName\"";
-    QTest::newRow("seven digits") << QByteArray(R"({"pages": [{"totalDigits": 7}]})")
-                                  << "\"pages[0].totalDigits\" must be an integer from 1 to 6";
-    QTest::newRow("decimals not below digits")
-        << QByteArray(R"({"pages": [{"totalDigits": 3, "decimals": 3}]})")
-        << "\"pages[0].decimals\" must be an integer from 0 to 2";
-    QTest::newRow("label the panel cannot show")
-        << QByteArray(R"({"pages": [{"paramText": "XY"}]})") << "not a panel label";
     QTest::newRow("unknown panel model")
         << QByteArray(R"({"modelName": "NOPE"})") << "Model.ini lists";
-    QTest::newRow("unknown PLC vendor")
-        << QByteArray(R"({"plcVendorIndex": 42})") << "no PLC vendor 42";
-    QTest::newRow("model index elsewhere")
-        << QByteArray(R"({"modelName": "DX-PANEL-9A", "modelIndex": 3})") << "\"modelIndex\" 3";
-    QTest::newRow("current page missing")
-        << QByteArray(R"({"currentPage": 5})") << "\"currentPage\"";
-    QTest::newRow("five spare lists")
-        << QByteArray(R"({"spareLists": [[], [], [], [], []]})") << "\"spareLists\" holds 5";
-    // Panel options are held to their editors' ranges and character sets.
-    QTest::newRow("256 dynamic rows") << "{" + panelOptionsJson({{5, "256"}}) + "}"
-                                      << "option 5 (dynTextRows) is \"256\"";
-    QTest::newRow("eleven dynamic rows") << "{" + panelOptionsJson({{5, "11"}}) + "}"
-                                         << "dynTextRows";
-    QTest::newRow("a NUL in the boot text") << "{" + panelOptionsJson({{14, "A\\u0000B"}}) + "}"
-                                            << "option 14 (bootText)";
-    QTest::newRow("a boot text of 25 characters")
-        << "{" + panelOptionsJson({{14, QByteArray(25, '8')}}) + "}"
-        << "at most 24";
-    QTest::newRow("a letter the panel cannot show") << "{" + panelOptionsJson({{1, "STOP"}}) + "}"
-                                                    << "option 1 (screenSaverText)";
-    QTest::newRow("a row value over 65535")
-        << "{" + panelOptionsJson({{5, "1"}, {6, "65536|"}, {7, "A|"}}) + "}"
-        << "65536";
-    QTest::newRow("a row value with a leading zero")
-        << "{" + panelOptionsJson({{6, "007|"}, {7, "A|"}}) + "}"
-        << "\"007\"";
-    QTest::newRow("an empty row text") << "{" + panelOptionsJson({{6, "1|"}, {7, "|"}}) + "}"
-                                       << "option 7 (dynTextContents)";
-    QTest::newRow("brightness 9") << "{" + panelOptionsJson({{2, "9"}}) + "}"
-                                  << "option 2 (displayBrightness)";
-    QTest::newRow("a flag of 2") << "{" + panelOptionsJson({{10, "2"}}) + "}"
-                                 << "bootTextEnabled";
-    QTest::newRow("a speed with a sign") << "{" + panelOptionsJson({{12, "+3"}}) + "}"
-                                         << "bootTextSpeed";
-    QTest::newRow("22 options") << QByteArray(R"({"panelOptions": [)") +
-                                       QByteArray("\"\",").repeated(21) + "\"\"]}"
-                                << "21 panel options";
-    QTest::newRow("a label with a newline")
-        << QByteArray(R"({"pages": [{"paramText": "0\n"}]})") << "not a panel label";
-    QTest::newRow("a port name with a newline")
-        << QByteArray(R"({"portName": "COM5\n"})") << "\"portName\"";
-    QTest::newRow("COM0") << QByteArray(R"({"portName": "COM0"})") << "\"portName\"";
-    QTest::newRow("a key twice") << QByteArray(R"({"password": 1, "password": 2})")
-                                 << "\"password\" twice";
-    QTest::newRow("a key twice, escaped")
-        << QByteArray(R"({"pages": [{"paramText": "P1", "param\u0054ext": "P2"}]})")
-        << "\"paramText\" twice";
-    QTest::newRow("a description longer than the editor takes")
-        << "{\"pages\": [{\"description\": \"" + QByteArray(32768, 'd') + "\"}]}"
-        << "\"description\" has 32768";
-    QTest::newRow("an array of 1001 entries")
-        << "{\"link\": {\"linkList\": [" + QByteArray("\"x\",").repeated(1000) + "\"x\"]}}"
-        << "an array of 1001 entries";
-    QTest::newRow("a long link list")
-        << "{\"link\": {\"linkList\": [" + QByteArray("\"x\",").repeated(100) + "\"x\"]}}"
-        << "\"linkList\" holds 101";
 }
 
 // What the editors store passes: lower-case letters are stored upper-cased,

@@ -18,7 +18,14 @@ const QString kLibrary = QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll");
 // that races the check crashes now and then in the plain build; the
 // sanitized build reports nearly every such race.
 constexpr int kExits = 64;
-constexpr int kAnnouncingExits = 200;
+// The race of the announcing row crashed a few times in a hundred before it
+// was mended: the suite runs 64 exits, the ctest label "stress" runs 200
+// (SEGMO_STRESS_EXITS sets the count).
+int announcingExits()
+{
+    const int count = qEnvironmentVariableIntValue("SEGMO_STRESS_EXITS");
+    return count > 0 ? count : kExits;
+}
 constexpr int kAtOnce = 8;
 constexpr int kStepUs = 1000;
 
@@ -94,10 +101,10 @@ void TestZtVersionExit::hostExitsDuringACheck_data()
         << kExits;
     // The check finds a newer version and wants its dialog while the host's
     // application is being destroyed: the library must not start one of
-    // its own then. This race crashed a few times in a hundred: more runs.
+    // its own then.
     QTest::newRow("Qt host returns while a newer version is announced")
         << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost")
-        << QStringList{"--exit-announcing"} << kAnnouncingExits;
+        << QStringList{"--exit-announcing"} << announcingExits();
 }
 
 void TestZtVersionExit::hostExitsDuringACheck()

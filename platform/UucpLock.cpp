@@ -30,7 +30,10 @@ std::string resolved(const std::string& device)
     return realpath(device.c_str(), buffer) ? std::string(buffer) : device;
 }
 
-// The pid in a lock file: ten ASCII digits (HDB style) or a binary int.
+// The pid in a lock file: ten ASCII digits (HDB style) or a binary int; 0
+// for anything that is no pid. A number beyond pid_t would be cut on its way
+// to kill() (2^32 + 1 names pid 1, which always lives) and keep the port
+// busy for ever.
 long pidIn(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -42,7 +45,7 @@ long pidIn(const std::string& path)
     char* end = nullptr;
     const long text = std::strtol(bytes, &end, 10);
     if (end != bytes && text > 0)
-        return text;
+        return text <= INT_MAX ? text : 0;
     if (size == sizeof(int)) {
         int binary = 0;
         std::memcpy(&binary, bytes, sizeof binary);

@@ -13,6 +13,8 @@ class TestSegmoStart : public QObject
 private slots:
     void updateLibraryDecidesTheStart_data();
     void updateLibraryDecidesTheStart();
+    void missingDataFileIsNamed_data();
+    void missingDataFileIsNamed();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void relativeProjectPath();
@@ -24,13 +26,15 @@ private slots:
 
 namespace {
 
-// A program folder of its own: Segmo, its data files and the given
-// ZtVersion.dll ("" none, "empty" an empty file).
-void makeProgramFolder(const QString& folder, const QString& library)
+// A program folder of its own: Segmo, its data files but `leftOut` and the
+// given ZtVersion.dll ("" none, "empty" an empty file).
+void makeProgramFolder(const QString& folder, const QString& library,
+                       const QString& leftOut = QString())
 {
     for (const char* file : {"Segmo", "Model.ini", "ZtFactory.dll", "ZtSerial.dll"})
-        QVERIFY(QFile::copy(QStringLiteral(SEGMO_PROGRAM_DIR "/") + QLatin1String(file),
-                            folder + QLatin1Char('/') + QLatin1String(file)));
+        if (leftOut != QLatin1String(file))
+            QVERIFY(QFile::copy(QStringLiteral(SEGMO_PROGRAM_DIR "/") + QLatin1String(file),
+                                folder + QLatin1Char('/') + QLatin1String(file)));
     const QString target = folder + QStringLiteral("/ZtVersion.dll");
     if (library == QLatin1String("empty"))
         QVERIFY(QFile(target).open(QIODevice::WriteOnly));
@@ -105,6 +109,42 @@ void TestSegmoStart::updateLibraryDecidesTheStart()
         QVERIFY2(errors.contains(message), qPrintable(errors));
     else
         QVERIFY2(!errors.contains(QStringLiteral("文件丢失")), qPrintable(errors));
+}
+
+void TestSegmoStart::missingDataFileIsNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    // A new user's Segmo speaks English.
+    QTest::newRow("PLC catalogue") << "ZtFactory.dll"
+                                   << "Failed to load the manufacturer list. Please check whether "
+                                      "the file exists:ZtFactory.dll";
+    QTest::newRow("panel models")
+        << "Model.ini"
+        << "Failed to load the model list, please check whether the file exists:Model.ini";
+    QTest::newRow("serial library") << "ZtSerial.dll"
+                                    << "Failed to load the communication library. Please check "
+                                       "whether the file exists:ZtSerial.dll";
+}
+
+// A program folder that lacks a data file names it in a box and opens the
+// window all the same (a project can still be opened and saved).
+void TestSegmoStart::missingDataFileIsNamed()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QTemporaryDir home;
+    makeProgramFolder(dir.path(), QStringLiteral(SEGMO_FAKE_ZT_DIR "/ZtVersion.dll"), file);
+    QProcess segmo;
+    segmo.setProcessEnvironment(unattended(home.path()));
+    segmo.start(dir.filePath(QStringLiteral("Segmo")), QStringList());
+    QVERIFY(segmo.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(segmo.readAllStandardError());
+    QCOMPARE(segmo.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(segmo.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(errors.count(QStringLiteral("the file exists")), 1);
 }
 
 // Help, version and refused arguments need no display: without one, a

@@ -49,6 +49,9 @@ private slots:
     void busyPortIsRefused();
     void lockFileWhileOpen_data();
     void lockFileWhileOpen();
+    void lockFileHolder_data();
+    void lockFileHolder();
+    void closeLeavesAReplacedLockFile();
     void openFailureSetsErrno_data();
     void openFailureSetsErrno();
     void libraryExportsOnlyItsFunctions();
@@ -314,6 +317,108 @@ void TestSerialLink::lockFileWhileOpen()
                  : QByteArray());
     QVERIFY(!afterClose);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList()); // nothing left aside
+}
+
+// Whose lock file it is, as lockFileHolder's rows write it.
+enum class LockPid
+{
+    Live,  // a process that runs
+    Self,  // this process
+    Gone,  // above any pid_max
+    Above, // above 2^31: cut to an int, it would name pid 1
+    None   // an empty file
+};
+Q_DECLARE_METATYPE(LockPid)
+
+void TestSerialLink::lockFileHolder_data()
+{
+    QTest::addColumn<LockPid>("pid");
+    QTest::addColumn<bool>("binary"); // the pid as a 4-byte int instead of ten characters
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("text pid of a live process") << LockPid::Live << false << true;
+    QTest::newRow("binary pid of a live process") << LockPid::Live << true << true;
+    QTest::newRow("text pid of a process that is gone") << LockPid::Gone << false << false;
+    QTest::newRow("binary pid of a process that is gone") << LockPid::Gone << true << false;
+    QTest::newRow("this process's own pid") << LockPid::Self << false << false;
+    QTest::newRow("this process's own pid, binary") << LockPid::Self << true << false;
+    QTest::newRow("a pid above 2^31") << LockPid::Above << false << false;
+    QTest::newRow("an empty file") << LockPid::None << false << false;
+}
+
+// Another program's lock file makes the port busy only while its process
+// lives; this process's own file names no other holder.
+void TestSerialLink::lockFileHolder()
+{
+    QFETCH(LockPid, pid);
+    QFETCH(bool, binary);
+    QFETCH(bool, holds);
+    const std::string device = m_pty->slavePath().toStdString();
+    QProcess sleeper;
+    qint64 number = 0;
+    switch (pid) {
+    case LockPid::Live:
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(sleeper.waitForStarted());
+        number = sleeper.processId();
+        break;
+    case LockPid::Self:
+        number = QCoreApplication::applicationPid();
+        break;
+    case LockPid::Gone:
+        number = 999999999;
+        break;
+    case LockPid::Above:
+        number = (qint64(1) << 32) + 1;
+        break;
+    case LockPid::None:
+        break;
+    }
+    QFile lock(m_dir->path() + QLatin1Char('/') +
+               QString::fromStdString(UucpLock::fileName(device)));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    if (binary) {
+        const qint32 value = qint32(number);
+        lock.write(reinterpret_cast<const char*>(&value), sizeof value);
+    } else if (pid != LockPid::None) {
+        lock.write(QByteArray::number(number).rightJustified(10) + '\n');
+    }
+    lock.close();
+    qputenv("ZTSERIAL_LOCK_DIR", m_dir->path().toUtf8());
+    const long holder = UucpLock::holder(device);
+    qunsetenv("ZTSERIAL_LOCK_DIR");
+    if (sleeper.state() != QProcess::NotRunning) {
+        sleeper.kill();
+        sleeper.waitForFinished();
+    }
+    QCOMPARE(holder, holds ? long(number) : 0L);
+}
+
+// Another program that took the lock file over (after calling ours stale)
+// keeps it: closing removes only a file that still names this process.
+void TestSerialLink::closeLeavesAReplacedLockFile()
+{
+    m_link.close();
+    const std::string device = m_pty->slavePath().toStdString();
+    const QString lockPath =
+        m_dir->path() + QLatin1Char('/') + QString::fromStdString(UucpLock::fileName(device));
+    qputenv("ZTSERIAL_LOCK_DIR", m_dir->path().toUtf8());
+    const bool opened = m_link.open(device, 115200);
+    const bool ours = QFileInfo::exists(lockPath);
+    const QByteArray theirs = QByteArray::number(4194303).rightJustified(10) + '\n';
+    QFile replacement(lockPath + QStringLiteral(".new"));
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+    replacement.write(theirs);
+    replacement.close();
+    QCOMPARE(::rename(QFile::encodeName(replacement.fileName()).constData(),
+                      QFile::encodeName(lockPath).constData()),
+             0);
+    m_link.close();
+    qunsetenv("ZTSERIAL_LOCK_DIR");
+    QVERIFY(opened);
+    QVERIFY(ours);
+    QFile left(lockPath);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), theirs);
 }
 
 void TestSerialLink::openFailureSetsErrno_data()

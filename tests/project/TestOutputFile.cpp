@@ -4,13 +4,35 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+// A file system without RENAME_NOREPLACE (FUSE, NFS, older kernels): while
+// g_noReplaceUnsupported is set, renameat2 with the flag fails as theirs does.
+// The program's call resolves to this definition, which the test program
+// holds, before the C library's.
+std::atomic<bool> g_noReplaceUnsupported{false};
+std::atomic<int> g_refusedRenames{0};
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned int flags) noexcept
+{
+    if (g_noReplaceUnsupported && (flags & RENAME_NOREPLACE)) {
+        ++g_refusedRenames;
+        errno = EINVAL;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
 
 namespace {
 
@@ -42,6 +64,24 @@ int asNobody(const std::function<bool()>& step)
                : -1;
 }
 
+// The requests for a whole-file lock on the inode that wait behind another's
+// lock, as the kernel lists them ("1: -> FLOCK ADVISORY WRITE pid maj:min:inode ...").
+int blockedFlocks(ino_t inode)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray suffix = ':' + QByteArray::number(quint64(inode));
+    int blocked = 0;
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 6 && fields.at(1) == "->" && fields.at(2) == "FLOCK" &&
+            fields.at(6).endsWith(suffix))
+            ++blocked;
+    }
+    return blocked;
+}
+
 void chown(const QString& path, uid_t user)
 {
     QCOMPARE(::chown(QFile::encodeName(path).constData(), user, gid_t(-1)), 0);
@@ -67,7 +107,8 @@ private slots:
     void sameFile();
     void inPlaceFailureTouchesNothing();
     void fileSizeLimitIsAFailure();
-    void inPlaceWritersTakeTurns();
+    void inPlaceWriterWaitsForTheLock();
+    void createNeverReplaces_data();
     void createNeverReplaces();
     void createRaceHasOneWinner();
     void linkTargetDecidesHowToWrite();
@@ -275,27 +316,45 @@ void TestOutputFile::fileSizeLimitIsAFailure()
 
 // Two writers of one hard-linked file at once: each write is whole, never a
 // mix of both.
-void TestOutputFile::inPlaceWritersTakeTurns()
+// An in-place writer waits for another's lock before it changes a byte: the
+// test holds the lock, sees the kernel hold the writer back, then lets go.
+void TestOutputFile::inPlaceWriterWaitsForTheLock()
 {
     const QString file = path(QStringLiteral("shared.kavio"));
     writeAll(file, "start");
     QCOMPARE(::link(QFile::encodeName(file).constData(),
                     QFile::encodeName(path(QStringLiteral("second"))).constData()),
              0);
-    const QByteArray first(3000, 'a');
-    const QByteArray second(2000, 'b');
-    for (int round = 0; round < 300; ++round) {
-        std::thread one([&] { OutputFile::write(file, first); });
-        std::thread two([&] { OutputFile::write(file, second); });
-        one.join();
-        two.join();
-        const QByteArray now = readAll(file);
-        QVERIFY2(now == first || now == second, qPrintable(QString::number(round)));
-    }
+    const int holder = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    const QByteArray contents(3000, 'a');
+    bool written = false;
+    std::thread writer([&] { written = OutputFile::write(file, contents); });
+    const bool waited =
+        QTest::qWaitFor([&] { return blockedFlocks(statOf(file).st_ino) > 0; }, 10000);
+    const QByteArray meanwhile = readAll(file);
+    ::close(holder);
+    writer.join();
+    QVERIFY2(waited, "the writer never waited for the lock");
+    QCOMPARE(meanwhile, QByteArray("start"));
+    QVERIFY(written);
+    QCOMPARE(readAll(file), contents);
+}
+
+void TestOutputFile::createNeverReplaces_data()
+{
+    QTest::addColumn<bool>("withoutNoReplace");
+    QTest::newRow("rename without replacing") << false;
+    QTest::newRow("a file system without it: a second name") << true;
 }
 
 void TestOutputFile::createNeverReplaces()
 {
+    QFETCH(bool, withoutNoReplace);
+    g_refusedRenames = 0;
+    g_noReplaceUnsupported = withoutNoReplace;
+    const auto restore = qScopeGuard([] { g_noReplaceUnsupported = false; });
     const QString file = path(QStringLiteral("made.kavio"));
     QCOMPARE(OutputFile::create(file, "first"), OutputFile::Created::Written);
     QString error;
@@ -307,6 +366,7 @@ void TestOutputFile::createNeverReplaces()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     QCOMPARE(int(statOf(file).st_mode & 0777), 0666 & ~int(mask));
+    QCOMPARE(g_refusedRenames > 0, withoutNoReplace);
 }
 
 void TestOutputFile::createRaceHasOneWinner()

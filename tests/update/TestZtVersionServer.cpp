@@ -507,13 +507,20 @@ void TestZtVersionServer::hostWithoutQt()
     QFETCH(QString, command);
     QFETCH(bool, xvfb);
     QFETCH(int, expected);
-    const QString host = QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost");
+    // A copy in the temporary home: the library writes beside its host.
+    const QString folder = m_home.filePath(QStringLiteral("plain-host"));
+    const QString host = folder + QStringLiteral("/ZtPlainHost");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::exists(host) ||
+            QFile::copy(QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost"), host));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QProcess server;
     if (xvfb) {
+        if (qEnvironmentVariableIsSet("SEGMO_XVFB_ROW_APART"))
+            QSKIP("run apart as TestZtVersionServer-xvfb, which holds ctest's xvfb lock");
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("Xvfb is not installed");
         server.start(QStringLiteral("Xvfb"),
@@ -527,8 +534,8 @@ void TestZtVersionServer::hostWithoutQt()
     QFile::remove(local);
     const QByteArray pdf = "%PDF " + QByteArray(4000, 'c');
     m_server.setBody(kDocument, pdf);
-    QVERIFY(QDir().mkpath(QStringLiteral(SEGMO_ZT_PLAIN_DIR "/Win11")));
-    QFile page(QStringLiteral(SEGMO_ZT_PLAIN_DIR "/Win11/Win11.htm"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/Win11")));
+    QFile page(folder + QStringLiteral("/Win11/Win11.htm"));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.close();
 

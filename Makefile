@@ -5,8 +5,9 @@ ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
+MUTANTS_DIR ?= build-mutants
 
-.PHONY: all deps deps-package build build-asan run test test-plain test-asan bench package fuzz format clean
+.PHONY: all deps deps-package build build-asan run test test-plain test-asan bench package fuzz mutants format clean
 
 all: build
 
@@ -51,6 +52,12 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target segmo-fuzz
 	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# Semantic mutants of the core rules (scripts/mutants.py), each built in a
+# copy of the sources in $(MUTANTS_DIR) and run against the tests that should
+# kill it: prints killed or SURVIVED for each. Not part of make test.
+mutants: deps
+	/usr/bin/python3 scripts/mutants.py $(MUTANTS_DIR)
+
 # The Debian package segmo_<version>_<arch>.deb, in its own folder: only what
 # the package holds is built (no tests, fuzz replays or benchmarks), and only
 # the packages that building it needs are installed.
@@ -63,4 +70,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(MUTANTS_DIR)

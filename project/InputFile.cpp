@@ -5,6 +5,28 @@
 
 namespace InputFile {
 
+namespace {
+
+// At most `limit` bytes, read a piece at a time: QIODevice::read(limit)
+// would reserve the whole bound (16 MB for a project of a few kilobytes) for
+// every file.
+QByteArray readAtMost(QFile& file, qint64 limit)
+{
+    QByteArray bytes;
+    if (!file.isSequential())
+        bytes.reserve(int(qMin(file.size(), limit)));
+    char piece[64 * 1024];
+    while (bytes.size() < limit) {
+        const qint64 got = file.read(piece, qMin<qint64>(sizeof piece, limit - bytes.size()));
+        if (got <= 0)
+            break;
+        bytes.append(piece, int(got));
+    }
+    return bytes;
+}
+
+} // namespace
+
 Result read(const QString& path, qint64 maxSize, QByteArray& bytes, QString* error)
 {
     const bool standardInput = path == QLatin1String("-");
@@ -17,7 +39,7 @@ Result read(const QString& path, qint64 maxSize, QByteArray& bytes, QString* err
         return CannotOpen;
     }
     // One byte past the bound tells a file that is too large.
-    bytes = file.read(maxSize + 1);
+    bytes = readAtMost(file, maxSize + 1);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());

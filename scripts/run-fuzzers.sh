@@ -5,6 +5,10 @@
 # BUILD_DIR/corpus/<name>, the tree's seeds stay as they are). An input that
 # crashes, hangs or leaks is written to BUILD_DIR/artifacts/<name>/; copy it
 # to fuzz/regressions/<name>/ once mended, so the normal tests replay it.
+# Inputs are cut to a length of each target's own (-max_len): without it the
+# largest regression input (350 KB, 600 KB) sets the length of every mutated
+# input, and the catalogue target ran a few inputs a second. Each target's
+# runs per second are printed.
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$1
@@ -22,12 +26,21 @@ for fuzzer in "$BUILD"/fuzz/fuzz-*; do
     for seeds in "$ROOT/fuzz/corpus/$name" "$ROOT/fuzz/regressions/$name"; do
         [ -d "$seeds" ] && set -- "$@" "$seeds"
     done
-    echo "== $name: $SECONDS_EACH s"
-    log="$BUILD/artifacts/$name.log"
+    case $name in
+        ProjectFile) maxLen=8192 ;; # a project of a few pages
+        *) maxLen=4096 ;;
+    esac
     # The full unwinder names Qt's frames in leak reports, so that the
-    # suppressions can match them.
-    if ! ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$ROOT/fuzz/lsan.supp" \
-        "$fuzzer" \
+    # suppression of Qt's JSON leak can match them; it costs nine tenths of
+    # the speed, so only the JSON target takes it.
+    case $name in
+        ImportJson) fastUnwind=0 ;;
+        *) fastUnwind=1 ;;
+    esac
+    echo "== $name: $SECONDS_EACH s, inputs up to $maxLen bytes"
+    log="$BUILD/artifacts/$name.log"
+    if ! ASAN_OPTIONS=fast_unwind_on_malloc=$fastUnwind \
+        LSAN_OPTIONS="suppressions=$ROOT/fuzz/lsan.supp" "$fuzzer" -max_len="$maxLen" \
         -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$BUILD/artifacts/$name/" "$@" >"$log" 2>&1; then
         # A target that never ran an input found nothing: say so.
@@ -43,6 +56,7 @@ for fuzzer in "$BUILD"/fuzz/fuzz-*; do
     fi
     ran=$((ran + 1))
     grep -E '^stat::number_of_executed_units|^Done' "$log" || true
+    sed -n "s/^stat::average_exec_per_sec: *\([0-9]*\)/$name: \1 runs per second/p" "$log"
 done
 if [ "$ran" -eq 0 ]; then
     echo "no fuzz target in $BUILD/fuzz" >&2

@@ -387,6 +387,15 @@ void TestCLedImageCompiler::imagesThatWouldNotDescribeThemselves_data()
     QTest::newRow("a NUL in a label")
         << ProjectTweak([](CLedProject& p) { p.setPageParamText(0, QString(QChar(0)) + "1"); })
         << refused << "page 0";
+    QTest::newRow("a NUL as a label's second character") << ProjectTweak([](CLedProject& p) {
+        p.setPageParamText(0, QStringLiteral("P") + QChar(0));
+    }) << refused << "page 0";
+    QTest::newRow("a byte value of 255")
+        << ProjectTweak([](CLedProject& p) { p.options().setBootTextTime(255); })
+        << int(ImageCheck::Ok) << "";
+    QTest::newRow("a byte value of 256")
+        << ProjectTweak([](CLedProject& p) { p.options().setBootTextTime(256); }) << refused
+        << "bootTextTime is 256";
     QTest::newRow("101 pages") << ProjectTweak([](CLedProject& p) {
         while (p.pageCount() <= CLedProject::kMaxPages)
             p.addPage();

@@ -60,6 +60,7 @@ private slots:
     void noPanelAttached();
     void cancelBetweenBlocks();
     void cancelTransferClosesThePort();
+    void cancelHoldsTheStateToTheEnd();
     void repeatedBlock_data();
     void emulatorUsesSegmosPortFolder();
     void repeatedBlock();
@@ -158,6 +159,8 @@ void TestDownloadEndToEnd::imageArrivesExactly()
     using S = DownloadState;
     QCOMPARE(m_probe->states, (QVector<S>{S::Opening, S::CheckingFirmware, S::Opening,
                                           S::Transferring, S::Saving, S::Done}));
+    QCOMPARE(m_worker->state(), S::Done);
+    m_worker->requestCancel(); // after the end: changes nothing
     QCOMPARE(m_worker->state(), S::Done);
     QCOMPARE(m_emulator->log().first(), QStringLiteral("ENQ"));
     QCOMPARE(m_emulator->log().last(), QStringLiteral("SAV %1").arg(size));
@@ -316,6 +319,27 @@ void TestDownloadEndToEnd::cancelBetweenBlocks()
     QCOMPARE(m_probe->states.mid(m_probe->states.indexOf(DownloadState::Transferring)),
              (QVector<DownloadState>{DownloadState::Transferring, DownloadState::Cancelling,
                                      DownloadState::Failed}));
+}
+
+// A cancel as the last block is acknowledged: the job goes on to the save
+// before it looks at the cancel again, but the state stays Cancelling until
+// the job has ended.
+void TestDownloadEndToEnd::cancelHoldsTheStateToTheEnd()
+{
+    QVERIFY(m_emulator->start({}));
+    connect(
+        m_worker.get(), &QSerialThread::sendCmdProgress, m_worker.get(),
+        [this](uint total, uint written, CSerialCommandBase*) {
+            if (written == total)
+                m_worker->requestCancel();
+        },
+        Qt::DirectConnection);
+    QVERIFY(download(image(100)));
+    const QVector<DownloadState> states = m_probe->states;
+    QVERIFY(states.contains(DownloadState::Cancelling));
+    const QVector<DownloadState> last = states.mid(states.indexOf(DownloadState::Cancelling) + 1);
+    QCOMPARE(last.size(), 1);
+    QVERIFY(last.first() == DownloadState::Done || last.first() == DownloadState::Failed);
 }
 
 void TestDownloadEndToEnd::cancelTransferClosesThePort()

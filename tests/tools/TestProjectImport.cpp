@@ -5,6 +5,19 @@
 
 #include <QtTest>
 
+namespace {
+
+// A dynamic-text list of `count` entries, each followed by "|".
+QByteArray rowList(int count, const QByteArray& entry)
+{
+    QByteArray list;
+    for (int i = 0; i < count; ++i)
+        list += entry + '|';
+    return list;
+}
+
+} // namespace
+
 // The rules of segmo-cli import, in-process: every refusal names its key.
 // TestSegmoCli runs a few of them as the program for the exit code.
 class TestProjectImport : public QObject
@@ -16,6 +29,8 @@ private slots:
     void refuses_data();
     void refuses();
     void takesANewProjectsValues();
+    void takesValuesAtTheirLimits_data();
+    void takesValuesAtTheirLimits();
 
 private:
     DataFiles m_data;
@@ -122,6 +137,15 @@ void TestProjectImport::refuses_data()
     QTest::newRow("a long link list")
         << "{\"link\": {\"linkList\": [" + QByteArray("\"x\",").repeated(100) + "\"x\"]}}"
         << "\"linkList\" holds 101";
+    QTest::newRow("eleven row values")
+        << "{" + panelOptionsJson({{5, "10"}, {6, rowList(11, "7")}, {7, rowList(10, "A")}}) + "}"
+        << "at most 10 numbers";
+    QTest::newRow("eleven row texts")
+        << "{" + panelOptionsJson({{5, "10"}, {6, rowList(10, "7")}, {7, rowList(11, "A")}}) + "}"
+        << "at most 10 texts";
+    QTest::newRow("a row list without its closing |")
+        << "{" + panelOptionsJson({{5, "1"}, {6, "7"}, {7, "A|"}}) + "}"
+        << "dynTextValues";
 }
 
 void TestProjectImport::refuses()
@@ -145,6 +169,32 @@ void TestProjectImport::takesANewProjectsValues()
     QCOMPARE(project.pageCount(), 1);
     QCOMPARE(project.modelName, QStringLiteral("DX-PANEL-9A"));
     QCOMPARE(project.modelIndex, quint32(m_data.models.indexOf(project.modelName)));
+}
+
+// The last value each rule takes.
+void TestProjectImport::takesValuesAtTheirLimits_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("ten rows") << "{" +
+                                     panelOptionsJson({{5, "10"},
+                                                       {6, rowList(10, "65535")},
+                                                       {7, rowList(10, "ABCDEFHL")}}) +
+                                     "}";
+    QTest::newRow("a byte of 255") << "{" + panelOptionsJson({{13, "255"}}) + "}";
+    QTest::newRow("a boot text of 24 characters")
+        << "{" + panelOptionsJson({{14, QByteArray(24, '8')}}) + "}";
+    QTest::newRow("password 9999") << QByteArray(R"({"password": 9999})");
+    QTest::newRow("six digits, five decimals")
+        << QByteArray(R"({"pages": [{"totalDigits": 6, "decimals": 5}]})");
+}
+
+void TestProjectImport::takesValuesAtTheirLimits()
+{
+    QFETCH(QByteArray, json);
+    CLedProject project;
+    QString error;
+    QVERIFY2(ProjectImport::fromJson(json, QStringLiteral("limits.json"), m_data, project, &error),
+             qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestProjectImport)

@@ -31,6 +31,11 @@ void DownloadController::stop()
         m_worker->stop();
 }
 
+bool DownloadController::canStart() const
+{
+    return m_download->isEnabled() && !m_worker->isBusy();
+}
+
 void DownloadController::download(const QByteArray& image, const QString& modelName, bool force)
 {
     if (!m_worker->openPort()) {

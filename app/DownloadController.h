@@ -28,6 +28,10 @@ public:
     ~DownloadController() override;
 
     QSerialThread* worker() const { return m_worker.get(); }
+    // Whether a new download may start: not while a job runs, nor after it
+    // until its reply has reached the window (the worker is idle a moment
+    // before that; the Download action stays off until then).
+    bool canStart() const;
     // Discards the queue and ends the worker (the window's end).
     void stop();
 

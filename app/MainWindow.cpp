@@ -346,7 +346,7 @@ void MainWindow::serial_port(int)
 void MainWindow::on_action_compile_build_triggered()
 {
     // Until the worker has answered the previous job, the port is its own.
-    if (!m_document->isOpen() || m_download->worker()->isBusy())
+    if (!m_document->isOpen() || !m_download->canStart())
         return;
     const QString text = m_document->project()->modelName;
     QByteArray image;

@@ -1,5 +1,8 @@
 # The two set-up commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# Tests wait for panels, servers and windows part of their time: one more
+# test than there are cores keeps the cores busy.
+TEST_JOBS ?= $(shell echo $$(( $$(nproc) + 1 )))
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
@@ -29,10 +32,10 @@ run: build
 	./scripts/run-demo.sh $(BUILD_DIR)/bin
 
 test-plain: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE stress
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS) -LE stress
 
 test-asan: build-asan
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) -LE stress
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(TEST_JOBS) -LE stress
 
 # Every test runs twice: once plain, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -10,7 +10,11 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
     exit 0
 fi
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Two X servers starting at once have been seen to leave one without its
+# display: every test's server start takes this lock until its display is up.
+exec 9>"${TMPDIR:-/tmp}/segmo-xvfb-start.lock"
+flock 9
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 9>&- >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$wm" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 wm=""
@@ -18,6 +22,8 @@ for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
+flock -u 9
+exec 9>&-
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY

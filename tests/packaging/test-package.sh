@@ -13,7 +13,8 @@ set -eu
 build=$1
 source=$2
 work=$(mktemp -d /tmp/segmo-package-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+lintian_pid=""
+trap '[ -z "$lintian_pid" ] || { kill "$lintian_pid"; wait "$lintian_pid"; } 2>/dev/null; rm -rf "$work"' EXIT
 chmod 755 "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -34,15 +35,22 @@ for script in postinst postrm; do
         fail "$script updates a cache by hand"
 done
 
+# lintian takes seconds: it runs beside the checks below and is read at the end.
 if command -v lintian >/dev/null; then
-    lintian --info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+    lintian --info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 &
+    lintian_pid=$!
+else
+    echo "SKIP: lintian is not installed"
+fi
+lintian_verdict() {
+    [ -n "$lintian_pid" ] || return 0
+    wait "$lintian_pid" || true
+    lintian_pid=""
     grep -E '^[EW]: ' "$work/lintian.log" >&2 && fail "lintian errors or warnings"
     for tag in $(sed -n 's/^I: segmo: \([a-z0-9-]*\).*/\1/p' "$work/lintian.log" | sort -u); do
         grep -q "\`$tag\`" "$source/README.md" || fail "lintian's $tag is not explained in the README"
     done
-else
-    echo "SKIP: lintian is not installed"
-fi
+}
 
 root="$work/root"
 dpkg -x "$deb" "$root"
@@ -122,6 +130,7 @@ done
 
 if [ "$(id -u)" -ne 0 ] || ! command -v runuser >/dev/null; then
     echo "SKIP: running Segmo as an ordinary user needs root and runuser"
+    lintian_verdict
     exit 0
 fi
 chmod -R go-w "$root"
@@ -159,12 +168,17 @@ grep -q "MainWindow" "$config/LedPos.ini" || fail "geometry lost"
 # On an X server the window's class is the desktop entry's StartupWMClass, and
 # a project named relative to the folder Segmo was started in opens.
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null; then
-    Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    # The server's start takes the lock that tests/gui/on-xvfb.sh takes.
+    exec 9>"${TMPDIR:-/tmp}/segmo-xvfb-start.lock"
+    flock 9
+    Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 9>&- >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 1 100); do
         [ -s "$work/display" ] && break
         sleep 0.1
     done
+    flock -u 9
+    exec 9>&-
     [ -s "$work/display" ] || fail "Xvfb did not start"
     display=":$(cat "$work/display")"
     mkdir -p "$home/work"
@@ -197,4 +211,5 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null; then
     wantclass=$(sed -n 's/^StartupWMClass=//p' "$share/applications/org.segmo.Segmo.desktop")
     [ "$class" = "$wantclass" ] || fail "WM_CLASS of the window is not $wantclass"
 fi
+lintian_verdict
 echo "package $deb checked"

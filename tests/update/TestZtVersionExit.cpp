@@ -12,22 +12,29 @@
 namespace {
 
 const QString kLibrary = QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll");
-// A check against the local server lasts about 40 ms; the exits are spread
-// over 64 ms, one in each millisecond at a random point of it, so every
+// A check against the local server lasts about 40 ms; each row's exits are
+// spread evenly over 64 ms, each at a random point of its step, so every
 // moment of the check is hit in every run (random delays left gaps). An exit
 // that races the check crashes now and then in the plain build; the
-// sanitized build reports nearly every such race.
-constexpr int kExits = 64;
+// sanitized build reports nearly every such race, so it runs 64 exits a row
+// and the plain build 16 (SEGMO_EXITS_PER_ROW, set by the test's ctest entry).
+constexpr int kSpreadUs = 64000;
+constexpr int kAtOnce = 8;
+
+int exitsPerRow()
+{
+    const int count = qEnvironmentVariableIntValue("SEGMO_EXITS_PER_ROW");
+    return count > 0 ? count : 64;
+}
+
 // The race of the announcing row crashed a few times in a hundred before it
-// was mended: the suite runs 64 exits, the ctest label "stress" runs 200
-// (SEGMO_STRESS_EXITS sets the count).
+// was mended: the ctest label "stress" runs it 200 times (SEGMO_STRESS_EXITS
+// sets the count).
 int announcingExits()
 {
     const int count = qEnvironmentVariableIntValue("SEGMO_STRESS_EXITS");
-    return count > 0 ? count : kExits;
+    return count > 0 ? count : exitsPerRow();
 }
-constexpr int kAtOnce = 8;
-constexpr int kStepUs = 1000;
 
 // A descriptor and notes that keep the check reading for a while.
 QByteArray largeDescriptor()
@@ -92,13 +99,14 @@ void TestZtVersionExit::hostExitsDuringACheck_data()
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<int>("exits");
     QTest::newRow("plain C host returns from main")
-        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit"} << kExits;
+        << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit"}
+        << exitsPerRow();
     QTest::newRow("plain C host unloads the library first")
         << QStringLiteral(SEGMO_ZT_PLAIN_DIR "/ZtPlainHost") << QStringList{"exit", "unload"}
-        << kExits;
+        << exitsPerRow();
     QTest::newRow("Qt host returns from main")
         << QStringLiteral(SEGMO_ZT_EXIT_DIR "/ZtVersionExitHost") << QStringList{"--exit-after"}
-        << kExits;
+        << exitsPerRow();
     // The check finds a newer version and wants its dialog while the host's
     // application is being destroyed: the library must not start one of
     // its own then.
@@ -135,8 +143,9 @@ void TestZtVersionExit::hostExitsDuringACheck()
     for (int nth = 0; nth < exits; ++nth) {
         if (running.size() == kAtOnce)
             endOldest();
-        const QString delay = QString::number((nth % kExits) * kStepUs +
-                                              QRandomGenerator::global()->bounded(kStepUs));
+        const int step = qMax(1, kSpreadUs / exits);
+        const QString delay =
+            QString::number((nth * step) % kSpreadUs + QRandomGenerator::global()->bounded(step));
         QStringList arguments{kLibrary};
         arguments << extra.value(0) << delay << extra.mid(1);
         auto process = std::make_unique<QProcess>();

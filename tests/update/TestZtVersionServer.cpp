@@ -16,6 +16,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -523,10 +526,20 @@ void TestZtVersionServer::hostWithoutQt()
             QSKIP("run apart as TestZtVersionServer-xvfb, which holds ctest's xvfb lock");
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("Xvfb is not installed");
+        // The start takes the lock that tests/gui/on-xvfb.sh takes: two X
+        // servers starting at once have left one without its display.
+        const int startLock =
+            ::open(QFile::encodeName(QDir::tempPath() + QStringLiteral("/segmo-xvfb-start.lock"))
+                       .constData(),
+                   O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(startLock >= 0);
+        ::flock(startLock, LOCK_EX);
         server.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-dpi"),
                       QStringLiteral("144"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(server.waitForReadyRead(20000));
+        const bool ready = server.waitForReadyRead(20000);
+        ::close(startLock);
+        QVERIFY(ready);
         environment.insert(QStringLiteral("DISPLAY"),
                            QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed()));
     }

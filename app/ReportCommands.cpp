@@ -99,6 +99,11 @@ void ReportCommands::exportFile(const QString& title, const QString& filter, con
         return;
     if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
         path += QLatin1Char('.') + suffix;
+    if (OutputFile::writesOver(m_project()->filePath, path)) {
+        UserPrompt::warning(m_window, tr("提示"),
+                            tr("%1 是工程文件本身，请选择其他文件！").arg(path));
+        return;
+    }
     QString reason;
     if (!OutputFile::write(path, bytes(*report), &reason))
         UserPrompt::warning(m_window, tr("提示"), tr("无法写入 %1：%2").arg(path, reason));

@@ -248,4 +248,13 @@ bool isStandardInput(const QString& path)
            input.st_dev == named.st_dev && input.st_ino == named.st_ino;
 }
 
+bool writesOver(const QString& input, const QString& output)
+{
+    if (output == QLatin1String("-"))
+        return false;
+    if (input == QLatin1String("-"))
+        return QFileInfo(output).isFile() && isStandardInput(output);
+    return isSameFile(input, output);
+}
+
 } // namespace OutputFile

@@ -53,4 +53,9 @@ bool isSameFile(const QString& a, const QString& b);
 // True when the path names the file that standard input reads.
 bool isStandardInput(const QString& path);
 
+// True when writing `output` would write over the file that `input` is read
+// from: the same file under any name (links too), or, for the input "-", the
+// file that standard input reads. The output "-" is standard output.
+bool writesOver(const QString& input, const QString& output);
+
 } // namespace OutputFile

@@ -1979,6 +1979,10 @@
         <source>无法写入 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 是工程文件本身，请选择其他文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectDocument</name>

@@ -1981,6 +1981,10 @@
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>%1 是工程文件本身，请选择其他文件！</source>
+        <translation>%1 is the project file itself; please choose another file!</translation>
+    </message>
 </context>
 <context>
     <name>ProjectDocument</name>

@@ -7,6 +7,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QtTest>
+#include <unistd.h>
 
 // File > Print..., Export report... and Export register map... on the
 // demo project, every dialog answered through the prompt seam.
@@ -20,6 +21,8 @@ private slots:
     void onlyWithAProject();
     void exportFiles_data();
     void exportFiles();
+    void exportNeverReplacesTheProject_data();
+    void exportNeverReplacesTheProject();
     void printPreviewShowsTheReport();
 
 private:
@@ -104,6 +107,37 @@ void TestReportCommands::exportFiles()
     QFile file(m_dir->path(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(start));
+}
+
+void TestReportCommands::exportNeverReplacesTheProject_data()
+{
+    QTest::addColumn<bool>("symbolic"); // the chosen name links to the project
+    QTest::newRow("a symbolic link to the project") << true;
+    QTest::newRow("a hard link to the project") << false;
+}
+
+// A name that leads to the open project's file is refused with a box; the
+// project stays as it was.
+void TestReportCommands::exportNeverReplacesTheProject()
+{
+    QFETCH(bool, symbolic);
+    openDemo();
+    const QString project = m_dir->path(QStringLiteral("demo.kavio"));
+    const QString chosen = m_dir->path(QStringLiteral("map.csv"));
+    QVERIFY(symbolic ? QFile::link(project, chosen)
+                     : ::link(QFile::encodeName(project).constData(),
+                              QFile::encodeName(chosen).constData()) == 0);
+    QFile before(project);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    UserPrompt::queueFileName(chosen);
+    action("action_file_export_map")->trigger();
+    QCOMPARE(UserPrompt::messages().size(), 1);
+    QVERIFY2(UserPrompt::messages().first().contains(QStringLiteral("工程文件本身")),
+             qPrintable(UserPrompt::messages().first()));
+    QFile after(project);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytes);
 }
 
 // The preview lays the report out on pages; the dialog is answered by the

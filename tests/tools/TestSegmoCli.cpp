@@ -71,6 +71,7 @@ private slots:
     void closedPipeIsAFailedWrite();
     void namesThatAreNoText();
     void createRaceHasOneWinner();
+    void compileFromStandardInputKeepsTheProject_data();
     void compileFromStandardInputKeepsTheProject();
     void downloadRefusesImagesOverCapacity();
     void noModelListNoImage();
@@ -301,16 +302,24 @@ void TestSegmoCli::createRaceHasOneWinner()
     QCOMPARE(pages, first.exitCode() == 0 ? 2 : 3);
 }
 
-// compile - -o P.kavio < P.kavio would write the image over the project.
+void TestSegmoCli::compileFromStandardInputKeepsTheProject_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("compile") << QStringList{"compile", "-", "-o", "p.kavio"};
+    QTest::newRow("report") << QStringList{"report", "-", "-o", "p.kavio", "--format", "csv"};
+}
+
+// compile - -o P.kavio < P.kavio would write the image over the project, and
+// report its report.
 void TestSegmoCli::compileFromStandardInputKeepsTheProject()
 {
+    QFETCH(QStringList, arguments);
     const QByteArray project = newProject(QStringLiteral("p"));
     QVERIFY(!project.isEmpty());
     QProcess process;
     process.setWorkingDirectory(m_dir->path());
     process.setStandardInputFile(path(QStringLiteral("p.kavio")));
-    process.start(kCli, {QStringLiteral("compile"), QStringLiteral("-"), QStringLiteral("-o"),
-                         QStringLiteral("p.kavio")});
+    process.start(kCli, arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 4);
     QVERIFY(process.readAllStandardError().contains("is the project itself"));
@@ -475,6 +484,23 @@ void TestSegmoCli::outputsThatMustNotBeReplaced_data()
                                     << QString() << "is the project itself";
     QTest::newRow("-o a link to the project") << QStringList{"compile", "p.kavio", "-o", "link.hex"}
                                               << QString() << "is the project itself";
+    QTest::newRow("-o a hard link to the project")
+        << QStringList{"compile", "p.kavio", "-o", "hard.hex"} << QString()
+        << "is the project itself";
+    QTest::newRow("report -o the project") << QStringList{"report", "p.kavio", "-o", "p.kavio"}
+                                           << QString() << "is the project itself";
+    QTest::newRow("report -o ./ the project")
+        << QStringList{"report", "p.kavio", "-o", "./p.kavio", "--format", "csv"} << QString()
+        << "is the project itself";
+    QTest::newRow("report -o the project's absolute path")
+        << QStringList{"report", "p.kavio", "-o", "DIR/p.kavio", "--format", "html"} << QString()
+        << "is the project itself";
+    QTest::newRow("report -o a link to the project")
+        << QStringList{"report", "p.kavio", "-o", "link.hex", "--format", "csv"} << QString()
+        << "is the project itself";
+    QTest::newRow("report -o a hard link to the project")
+        << QStringList{"report", "p.kavio", "-o", "hard.hex", "--format", "csv"} << QString()
+        << "is the project itself";
     QTest::newRow("-o /dev/full") << QStringList{"compile", "p.kavio", "-o", "/dev/full"}
                                   << QString() << "/dev/full";
     QTest::newRow("info > /dev/full") << QStringList{"info", "p.kavio"} << "/dev/full"
@@ -503,6 +529,10 @@ void TestSegmoCli::outputsThatMustNotBeReplaced()
     const QByteArray project = newProject(QStringLiteral("p"));
     QVERIFY(!project.isEmpty());
     QVERIFY(QFile::link(path(QStringLiteral("p.kavio")), path(QStringLiteral("link.hex"))));
+    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("p.kavio"))).constData(),
+                    QFile::encodeName(path(QStringLiteral("hard.hex"))).constData()),
+             0);
+    arguments.replaceInStrings(QStringLiteral("DIR/"), m_dir->path() + QLatin1Char('/'));
     const Run result = run(arguments, QByteArray(), standardOutput);
     QCOMPARE(result.exitCode, 4);
     QVERIFY2(result.err.contains(message), qPrintable(result.err));

@@ -216,6 +216,14 @@ bool writeOutput(const QString& path, const QByteArray& bytes)
     return false;
 }
 
+bool outputSparesProject(const QString& project, const QString& output)
+{
+    if (!OutputFile::writesOver(project, output))
+        return true;
+    error(QStringLiteral("the output %1 is the project itself; choose another file").arg(output));
+    return false;
+}
+
 bool unsignedOption(const QCommandLineParser& parser, const QString& name, quint32 fallback,
                     quint32& value)
 {

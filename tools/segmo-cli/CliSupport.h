@@ -87,6 +87,10 @@ QString hex16(quint16 value);
 // with a message on stderr.
 bool writeOutput(const QString& path, const QByteArray& bytes);
 
+// False, with a message on stderr, when writing `output` would replace the
+// project that `project` names (exit code 4 for the caller).
+bool outputSparesProject(const QString& project, const QString& output);
+
 // Reads an unsigned option value; false with a message when it is not a number.
 bool unsignedOption(const QCommandLineParser& parser, const QString& name, quint32 fallback,
                     quint32& value);

@@ -1,11 +1,9 @@
 #include "project/CLedImageCompiler.h"
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
-#include "project/OutputFile.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
 
-#include <QFileInfo>
 #include <QJsonObject>
 
 namespace {
@@ -77,15 +75,8 @@ int runCompileCommand(const QStringList& arguments)
         Cli::error(QStringLiteral("--json and -o - would both write to standard output"));
         return Cli::BadArguments;
     }
-    const bool outputIsProject = path == QLatin1String("-")
-                                     ? output != QLatin1String("-") && QFileInfo(output).isFile() &&
-                                           OutputFile::isStandardInput(output)
-                                     : OutputFile::isSameFile(path, output);
-    if (outputIsProject) {
-        Cli::error(
-            QStringLiteral("the output %1 is the project itself; choose another file").arg(output));
+    if (!Cli::outputSparesProject(path, output))
         return Cli::WriteFailed;
-    }
 
     CLedProject project;
     if (!Cli::loadProject(path, project))

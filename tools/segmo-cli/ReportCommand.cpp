@@ -113,6 +113,8 @@ int runReportCommand(const QStringList& arguments)
     }
 
     const QString path = parser.positionalArguments().at(0);
+    if (!Cli::outputSparesProject(path, output))
+        return Cli::WriteFailed;
     CLedProject project;
     if (!Cli::loadProject(path, project))
         return Cli::LoadFailed;

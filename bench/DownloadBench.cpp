@@ -49,7 +49,7 @@ double downloadOnce(SerialTransport& transport, const QByteArray& image)
     worker.start();
     QElapsedTimer timer;
     timer.start();
-    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("bench"), false);
+    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("bench"), {});
     QCoreApplication::exec();
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
     worker.stop();

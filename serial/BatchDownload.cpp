@@ -45,6 +45,8 @@ void BatchDownload::start(const QString& port)
         arguments << QStringLiteral("--firm-dir") << m_options.firmwareDir;
     if (m_options.force)
         arguments << QStringLiteral("--force");
+    if (m_options.forceOtherModel)
+        arguments << QStringLiteral("--force-other-model");
     connect(run->process.get(), &QProcess::readyReadStandardError, this, [this, port] {
         if (const std::shared_ptr<Run> run = m_runs.value(port))
             readOutput(*run, port);

@@ -21,6 +21,7 @@ public:
         QString input;   // a .kavio project or a compiled image
         QString firmwareDir;
         bool force = false;
+        bool forceOtherModel = false;
     };
 
     explicit BatchDownload(Options options, QObject* parent = nullptr);

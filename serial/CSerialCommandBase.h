@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serial/FirmwareForce.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -29,7 +31,7 @@ public:
     QByteArray data;  // private copy of the bytes to send
     QString text;     // logged first when a project download starts
     int model = 0;    // panel model number from the hardware query
-    bool force = false;
+    FirmwareForce force;
     QSerialThread* owner = nullptr;
 
     // The display name that success messages use ("获取机型"), empty for a download.

@@ -60,7 +60,9 @@ void DlgDownProgress::on_mBtnDown_clicked()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ui->tableWidget->setRowCount(0);
-    const bool force = ui->mNoCheckFirm->isChecked() || m_force;
+    FirmwareForce force;
+    force.anyVersion = ui->mNoCheckFirm->isChecked() || m_force;
+    force.reason = tr("按下CTRL,将强制更新...");
     m_worker->queueDownload(0, m_image.constData(), m_image.size(), m_text, force);
     ui->mLab1->setText(tr("在下载工程时,请勿断电或拔掉下载线！"));
     setWindowTitle(tr("下载工程"));

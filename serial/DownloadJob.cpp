@@ -234,7 +234,8 @@ uint DownloadJob::cancelTransfer()
     return Cancelled;
 }
 
-bool DownloadJob::firmwareNeedsUpdate(const QByteArray& reply, const QByteArray& file, bool force,
+bool DownloadJob::firmwareNeedsUpdate(const QByteArray& reply, const QByteArray& file,
+                                      const FirmwareForce& force,
                                       const std::function<void(const QString&)>& log)
 {
     if (reply.size() < kHeadSize || file.size() < kHeadSize)
@@ -252,9 +253,23 @@ bool DownloadJob::firmwareNeedsUpdate(const QByteArray& reply, const QByteArray&
             .arg(fileModel)
             .arg(panelVersion)
             .arg(fileVersion));
-    if (force) {
-        log(tr("按下CTRL,将强制更新..."));
+    if (panelFlag != fileFlag || panelModel != fileModel) {
+        // Another panel's firmware can leave this one unusable: forcing the
+        // version never reaches it, only its own choice does.
+        if (!force.otherModel) {
+            log(tr("固件文件属于其他型号(标志:%1 型号:%2)，面板为(标志:%3 型号:%4)，不更新固件")
+                    .arg(hex4(fileFlag))
+                    .arg(fileModel)
+                    .arg(hex4(panelFlag))
+                    .arg(panelModel));
+            return false;
+        }
+        log(force.reason);
         return true;
     }
-    return panelFlag == fileFlag && panelModel == fileModel && panelVersion != fileVersion;
+    if (force.anyVersion) {
+        log(force.reason);
+        return true;
+    }
+    return panelVersion != fileVersion;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serial/DownloadState.h"
+#include "serial/FirmwareForce.h"
 #include "serial/PanelProtocol.h"
 
 #include <QByteArray>
@@ -28,9 +29,11 @@ public:
     uint updateFirmwareIfNeeded();
 
     // Whether the firmware file should be written to the panel: its flag and
-    // model agree with the panel's and the versions differ, or force is set.
-    // Needs six bytes of both; logs the comparison.
-    static bool firmwareNeedsUpdate(const QByteArray& reply, const QByteArray& file, bool force,
+    // model agree with the panel's and the versions differ (any version when
+    // forced), or the user chose to flash another model's file. Needs six
+    // bytes of both; logs the comparison and the choice.
+    static bool firmwareNeedsUpdate(const QByteArray& reply, const QByteArray& file,
+                                    const FirmwareForce& force,
                                     const std::function<void(const QString&)>& log);
 
     // The firmware file for a panel model: <dir>/<model as five digits>.xbin.

@@ -45,7 +45,7 @@ void QSerialThread::append(CSerialCommandBase* command)
 }
 
 void QSerialThread::queueDownload(int address, const char* data, int length, const QString& text,
-                                  bool force)
+                                  const FirmwareForce& force)
 {
     QMutexLocker lock(&m_queueLock);
     auto* command = new CSerialCommandDownload;

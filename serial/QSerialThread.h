@@ -25,7 +25,8 @@ public:
     ~QSerialThread() override;
 
     // GUI side: none of these waits for the serial line.
-    void queueDownload(int address, const char* data, int length, const QString& text, bool force);
+    void queueDownload(int address, const char* data, int length, const QString& text,
+                       const FirmwareForce& force);
     void queueReadType();
     // Asks the running job to end at its next step and breaks off the
     // exchange under way by closing the port.

@@ -76,6 +76,10 @@
 <context>
     <name>DlgDownProgress</name>
     <message>
+        <source>按下CTRL,将强制更新...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>正在下载程序...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -660,7 +664,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>按下CTRL,将强制更新...</source>
+        <source>固件文件属于其他型号(标志:%1 型号:%2)，面板为(标志:%3 型号:%4)，不更新固件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -76,6 +76,10 @@
 <context>
     <name>DlgDownProgress</name>
     <message>
+        <source>按下CTRL,将强制更新...</source>
+        <translation>CTRL pressed, the firmware will be updated anyway...</translation>
+    </message>
+    <message>
         <source>正在下载程序...</source>
         <translation>Downloading...</translation>
     </message>
@@ -660,8 +664,8 @@
         <translation>[N/O] Flag:%1-%2 | Model:%3-%4 | Version:%5-%6</translation>
     </message>
     <message>
-        <source>按下CTRL,将强制更新...</source>
-        <translation>CTRL pressed, the firmware will be updated anyway...</translation>
+        <source>固件文件属于其他型号(标志:%1 型号:%2)，面板为(标志:%3 型号:%4)，不更新固件</source>
+        <translation>The firmware file is for another panel (flag:%1 model:%2), the panel is (flag:%3 model:%4): the firmware is not updated</translation>
     </message>
     <message>
         <source>下载已取消...</source>

@@ -67,7 +67,7 @@ private slots:
 
 private:
     // Queues one download and waits for its reply.
-    bool download(const QByteArray& bytes, bool force = false);
+    bool download(const QByteArray& bytes, const FirmwareForce& force = {});
     QString firmwareDir() const { return m_dir->filePath(QStringLiteral("Firm")); }
 
     SerialTransport m_transport;
@@ -107,7 +107,7 @@ void TestDownloadEndToEnd::cleanup()
     qunsetenv("ZTSERIAL_PORT_DIR");
 }
 
-bool TestDownloadEndToEnd::download(const QByteArray& bytes, bool force)
+bool TestDownloadEndToEnd::download(const QByteArray& bytes, const FirmwareForce& force)
 {
     m_worker->queueDownload(0, bytes.constData(), bytes.size(), QStringLiteral("DX-PANEL-9A"),
                             force);
@@ -170,32 +170,42 @@ void TestDownloadEndToEnd::firmwarePaths_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty with fileExists: an empty file
     QTest::addColumn<bool>("fileExists");
-    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("forced"); // "", "version" or "other model"
     QTest::addColumn<QStringList>("emulatorOptions");
     QTest::addColumn<uint>("result");
     QTest::addColumn<bool>("updated");
 
     const QStringList none;
+    const QString no;
+    const QString version = QStringLiteral("version");
+    const QString otherModel = QStringLiteral("other model");
     QTest::newRow("versions differ")
-        << firmware(kFlag, kModel, 0x0101) << true << false << none << uint(Ok) << true;
+        << firmware(kFlag, kModel, 0x0101) << true << no << none << uint(Ok) << true;
     QTest::newRow("older file version")
-        << firmware(kFlag, kModel, 0x00FF) << true << false << none << uint(Ok) << true;
+        << firmware(kFlag, kModel, 0x00FF) << true << no << none << uint(Ok) << true;
     QTest::newRow("versions equal")
-        << firmware(kFlag, kModel, kVersion) << true << false << none << uint(Ok) << false;
+        << firmware(kFlag, kModel, kVersion) << true << no << none << uint(Ok) << false;
     QTest::newRow("versions equal, forced")
-        << firmware(kFlag, kModel, kVersion) << true << true << none << uint(Ok) << true;
-    QTest::newRow("other flag") << firmware(0x1111, kModel, 0x0101) << true << false << none
+        << firmware(kFlag, kModel, kVersion) << true << version << none << uint(Ok) << true;
+    QTest::newRow("other flag") << firmware(0x1111, kModel, 0x0101) << true << no << none
                                 << uint(Ok) << false;
-    QTest::newRow("other model") << firmware(kFlag, 12345, 0x0101) << true << false << none
-                                 << uint(Ok) << false;
-    QTest::newRow("other model, forced")
-        << firmware(kFlag, 12345, 0x0101) << true << true << none << uint(Ok) << true;
-    QTest::newRow("no file") << QByteArray() << false << true << none << uint(Ok) << false;
-    QTest::newRow("empty file") << QByteArray() << true << true << none << uint(Ok) << false;
+    QTest::newRow("other model") << firmware(kFlag, 12345, 0x0101) << true << no << none << uint(Ok)
+                                 << false;
+    // Forcing the version never flashes another panel's firmware.
+    QTest::newRow("other model, version forced")
+        << firmware(kFlag, 12345, 0x0101) << true << version << none << uint(Ok) << false;
+    QTest::newRow("other flag, version forced")
+        << firmware(0x1111, kModel, kVersion) << true << version << none << uint(Ok) << false;
+    QTest::newRow("other model, chosen as such")
+        << firmware(kFlag, 12345, 0x0101) << true << otherModel << none << uint(Ok) << true;
+    QTest::newRow("other flag, chosen as such")
+        << firmware(0x1111, kModel, kVersion) << true << otherModel << none << uint(Ok) << true;
+    QTest::newRow("no file") << QByteArray() << false << version << none << uint(Ok) << false;
+    QTest::newRow("empty file") << QByteArray() << true << version << none << uint(Ok) << false;
     QTest::newRow("firmware of 41 bytes")
-        << firmware(kFlag, kModel, 0x0200, 41) << true << false << none << uint(Ok) << true;
+        << firmware(kFlag, kModel, 0x0200, 41) << true << no << none << uint(Ok) << true;
     QTest::newRow("verify rejected")
-        << firmware(kFlag, kModel, 0x0101) << true << false
+        << firmware(kFlag, kModel, 0x0101) << true << no
         << QStringList{QStringLiteral("--reject-firmware")} << uint(NoResponse) << false;
 }
 
@@ -203,7 +213,7 @@ void TestDownloadEndToEnd::firmwarePaths()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, fileExists);
-    QFETCH(bool, force);
+    QFETCH(QString, forced);
     QFETCH(QStringList, emulatorOptions);
     QFETCH(uint, result);
     QFETCH(bool, updated);
@@ -215,6 +225,10 @@ void TestDownloadEndToEnd::firmwarePaths()
     }
     QVERIFY(m_emulator->start(emulatorOptions));
     const QByteArray bytes = image(45);
+    FirmwareForce force;
+    force.anyVersion = forced == QLatin1String("version");
+    force.otherModel = forced == QLatin1String("other model");
+    force.reason = QStringLiteral("forced by the test");
     QVERIFY(download(bytes, force));
     QCOMPARE(m_probe->replies.size(), 1);
     QCOMPARE(m_probe->replies.at(0).code, result);
@@ -227,8 +241,11 @@ void TestDownloadEndToEnd::firmwarePaths()
                  (file.size() + 19) / 20);
         QCOMPARE(m_emulator->logLinesStartingWith(QStringLiteral("VFY")).size(), 1);
     }
-    if (force && !file.isEmpty())
-        QVERIFY(m_probe->logs.contains(QString::fromUtf8("按下CTRL,将强制更新...")));
+    if (updated && !forced.isEmpty())
+        QVERIFY(m_probe->logs.contains(QStringLiteral("forced by the test")));
+    const bool otherPanel = file.size() >= 4 && file.left(4) != firmware(kFlag, kModel, 0).left(4);
+    QCOMPARE(m_probe->logs.filter(QString::fromUtf8("固件文件属于其他型号")).size(),
+             int(otherPanel && !updated));
     QCOMPARE(m_probe->states.contains(DownloadState::UpdatingFirmware), entered);
     QCOMPARE(m_probe->states.last(), result == Ok ? DownloadState::Done : DownloadState::Failed);
     if (result == Ok) {
@@ -273,7 +290,7 @@ void TestDownloadEndToEnd::faults()
     SerialTransport::setTimeoutScalePercent(timeoutPercent);
     QVERIFY(m_emulator->start(options));
     const QByteArray bytes = image(100);
-    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), false);
+    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), {});
     m_worker->queueReadType(); // discarded when the download fails
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
     const bool succeeds = accepted.first() == Ok;
@@ -306,7 +323,7 @@ void TestDownloadEndToEnd::cancelBetweenBlocks()
 {
     QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("20")}));
     const QByteArray bytes = image(400);
-    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), false);
+    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), {});
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->progress.isEmpty(); }, kReplyTimeoutMs));
     m_worker->requestCancel(); // polled before the next block
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
@@ -346,7 +363,7 @@ void TestDownloadEndToEnd::cancelTransferClosesThePort()
 {
     QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("20")}));
     const QByteArray bytes = image(400);
-    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), false);
+    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), {});
     QVERIFY(QTest::qWaitFor([this] { return m_worker->isTransferring(); }, kReplyTimeoutMs));
     m_worker->cancelTransfer();
     QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));

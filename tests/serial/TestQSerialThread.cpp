@@ -59,7 +59,7 @@ void TestQSerialThread::failedCommandDiscardsTheQueue()
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
     const QByteArray image(41, 'x');
-    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
+    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), {});
     worker.queueReadType();
     worker.start();
     QTRY_COMPARE(probe.replies.size(), 1);
@@ -123,7 +123,7 @@ void TestQSerialThread::cancelFlagClearedByNextDownload()
     worker.queueReadType();
     QVERIFY(worker.cancelRequested());
     const QByteArray image(3, 'x');
-    worker.queueDownload(0, image.constData(), image.size(), QString(), false);
+    worker.queueDownload(0, image.constData(), image.size(), QString(), {});
     QVERIFY(!worker.cancelRequested());
 }
 
@@ -140,12 +140,12 @@ void TestQSerialThread::cancelReachesTheRunningJob()
     SerialSleep::setScalePercent(20000);
     auto restore = qScopeGuard([] { SerialSleep::setScalePercent(0); });
     const QByteArray image(41, 'x');
-    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
+    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), {});
     worker.start();
     QTRY_VERIFY(probe.logs.size() >= 2); // in the pause after its first lines
     QVERIFY(worker.isBusy());
     worker.cancelTransfer();
-    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), false);
+    worker.queueDownload(0, image.constData(), image.size(), QStringLiteral("DX"), {});
     QVERIFY(worker.cancelRequested());
     QTRY_COMPARE(probe.replies.size(), 1);
     QCOMPARE(probe.replies.at(0).code, uint(Cancelled));
@@ -159,7 +159,7 @@ void TestQSerialThread::emptyDownloadIsRefused()
     QSerialThread worker(m_transport);
     WorkerProbe probe(worker);
     worker.start();
-    worker.queueDownload(0, nullptr, 0, QStringLiteral("DX"), false);
+    worker.queueDownload(0, nullptr, 0, QStringLiteral("DX"), {});
     QTRY_COMPARE(probe.replies.size(), 1);
     QCOMPARE(probe.replies.at(0).code, uint(BadParameter));
     QVERIFY(FakeSerialApi::state().written.isEmpty());

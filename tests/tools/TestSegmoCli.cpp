@@ -104,6 +104,7 @@ private slots:
     void catalog();
     void demoProjectMatchesItsSource();
     void downloadToTheEmulator();
+    void downloadWithForcedFirmware_data();
     void downloadWithForcedFirmware();
     void downloadToSeveralPanelsAtOnce();
     void newProjectPortIsTheSameEverywhere();
@@ -1048,21 +1049,46 @@ void TestSegmoCli::downloadToTheEmulator()
 
 // --force flashes the firmware of the panel's own version; stderr carries
 // the job's time-stamped log and nothing else (no debug lines).
+void TestSegmoCli::downloadWithForcedFirmware_data()
+{
+    QTest::addColumn<QByteArray>("head"); // flag, model and version of the file
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("flashed");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("--force, the panel's version")
+        << QByteArray::fromHex("5a4b2a950100") << "--force" << true << "forced by --force";
+    QTest::newRow("--force, another panel's flag")
+        << QByteArray::fromHex("11112a950101") << "--force" << false
+        << "The firmware file is for another panel (flag:1111 model:10901)";
+    QTest::newRow("--force, another model")
+        << QByteArray::fromHex("5a4b30390101") << "--force" << false << "model:12345";
+    QTest::newRow("--force-other-model, another panel's flag")
+        << QByteArray::fromHex("11112a950101") << "--force-other-model" << true
+        << "forced by --force-other-model";
+}
+
+// --force overrides the version comparison only; another panel's firmware
+// needs its own option.
 void TestSegmoCli::downloadWithForcedFirmware()
 {
+    QFETCH(QByteArray, head);
+    QFETCH(QString, option);
+    QFETCH(bool, flashed);
+    QFETCH(QString, logged);
     const QString ports = path(QStringLiteral("ports"));
     const auto restore = emulatedPanelsEnvironment(ports);
     QVERIFY(QDir().mkpath(path(QStringLiteral("Firm"))));
-    const QByteArray firmware = QByteArray::fromHex("5a4b2a950100") + QByteArray(94, 'f');
-    writeFile(QStringLiteral("Firm/10901.xbin"), firmware); // the emulated panel's version
+    const QByteArray firmware = head + QByteArray(94, 'f');
+    writeFile(QStringLiteral("Firm/10901.xbin"), firmware);
     EmulatorProcess emulator(ports, m_dir->path());
     QVERIFY(emulator.start({}));
-    const Run result =
-        run({QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
-             QStringLiteral("--port"), QStringLiteral("COM9"), QStringLiteral("--force"),
-             QStringLiteral("--firm-dir"), path(QStringLiteral("Firm"))});
+    const Run result = run({QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
+                            QStringLiteral("--port"), QStringLiteral("COM9"), option,
+                            QStringLiteral("--firm-dir"), path(QStringLiteral("Firm"))});
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(emulator.receivedFirmware(), firmware);
+    QCOMPARE(emulator.receivedFirmware(), flashed ? firmware : QByteArray());
+    QVERIFY2(result.err.contains(logged), qPrintable(result.err));
+    QVERIFY(!result.err.contains(QStringLiteral("CTRL")));
     const QRegularExpression logLine(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] "));
     const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());

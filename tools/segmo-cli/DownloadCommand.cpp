@@ -73,6 +73,7 @@ struct DownloadRequest
     QStringList ports;
     QString firmwareDir;
     bool force = false;
+    bool forceOtherModel = false;
 };
 
 int parseRequest(const QStringList& arguments, DownloadRequest& request)
@@ -82,9 +83,11 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
         "Compiles a project (or takes a compiled image such as ledprj.hex) and downloads\n"
         "it to the panel. On the way the panel's firmware is replaced by the file for its\n"
         "model in the firmware folder when that file has another version than the panel\n"
-        "(newer or older; the same version is skipped unless --force). With several\n"
-        "ports (--port repeated, or --all-cables) the panels are served at once and one\n"
-        "line per port tells its result.\n"
+        "(newer or older; the same version is skipped unless --force). A file made for\n"
+        "another panel (another flag or model) is never flashed unless\n"
+        "--force-other-model is given. With several ports (--port repeated, or\n"
+        "--all-cables) the panels are served at once and one line per port tells its\n"
+        "result.\n"
         "Exit codes: 0 done; 1-7 the serial result: 1 the port cannot be opened (or no\n"
         "frame could be written to it), 2 sending failed (a code of the panel link that\n"
         "no download produces), 3 check failed (a reply that is invalid or not the\n"
@@ -102,6 +105,10 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
     parser.addOption({QStringLiteral("force"),
                       QStringLiteral("Update the firmware even when the versions agree.")});
     parser.addOption(
+        {QStringLiteral("force-other-model"),
+         QStringLiteral("Update the firmware even with a file made for another panel (its flag\n"
+                        "or model differ from the panel's): this can leave the panel unusable.")});
+    parser.addOption(
         {QStringLiteral("firm-dir"),
          QStringLiteral("Folder of the firmware files (default: ~/.local/share/Segmo/Firm, "
                         "then Firm beside the program)."),
@@ -113,6 +120,7 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
     request.projectPath = parser.positionalArguments().at(0);
     request.firmwareDir = parser.value(QStringLiteral("firm-dir"));
     request.force = parser.isSet(QStringLiteral("force"));
+    request.forceOtherModel = parser.isSet(QStringLiteral("force-other-model"));
     for (const QString& given : parser.values(QStringLiteral("port"))) {
         // The whole text is the name: "COM5\n", "COM0" or a number past the
         // port table are no port.
@@ -181,7 +189,12 @@ uint runDownload(const DownloadRequest& request, const QByteArray& image, const 
         worker.cancelTransfer();
     });
     worker.start();
-    worker.queueDownload(0, image.constData(), image.size(), text, request.force);
+    FirmwareForce force;
+    force.anyVersion = request.force;
+    force.otherModel = request.forceOtherModel;
+    force.reason = request.forceOtherModel ? QStringLiteral("forced by --force-other-model")
+                                           : QStringLiteral("forced by --force");
+    worker.queueDownload(0, image.constData(), image.size(), text, force);
     QCoreApplication::exec();
     worker.stop();
     openFailure = worker.openFailure();
@@ -193,7 +206,7 @@ uint runDownload(const DownloadRequest& request, const QByteArray& image, const 
 int runBatch(const DownloadRequest& request)
 {
     BatchDownload batch({QCoreApplication::applicationFilePath(), request.projectPath,
-                         request.firmwareDir, request.force});
+                         request.firmwareDir, request.force, request.forceOtherModel});
     int worst = 0;
     QObject::connect(&batch, &BatchDownload::finished,
                      [&worst](const QString& port, int code, const QString& message, qint64 ms) {

@@ -61,7 +61,7 @@ QString registerName(const CLedRegister& reg)
 QString linkValue(LinkParameterTables::Table table, quint32 index)
 {
     const QStringList& values = LinkParameterTables::tableSlots(table);
-    return int(index) < values.size() ? values.at(int(index)) : QString::number(index);
+    return index < quint32(values.size()) ? values.at(int(index)) : QString::number(index);
 }
 
 // The page a key or lamp shows, by its index and label; "-" for none.

@@ -87,6 +87,8 @@ private slots:
     void registerMapCsv();
     void pdfHoldsTextAndOnePicturePerPage();
     void picturesShowThePages();
+    void linkIndexesBeyondTheTables_data();
+    void linkIndexesBeyondTheTables();
 
 private:
     QTranslator m_english;
@@ -149,6 +151,36 @@ void TestProjectReport::pdfHoldsTextAndOnePicturePerPage()
          {"Project report: x.kavio", "DX-PANEL-9A", "Register map", "Keys and lamps",
           "Dynamic text", "Bottles", "one bit with several uses", "F10 lamp bit", "FEED-1"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+void TestProjectReport::linkIndexesBeyondTheTables_data()
+{
+    QTest::addColumn<quint32>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the last slot of 16") << quint32(15) << "";
+    QTest::newRow("past the slots") << quint32(16) << "16";
+    QTest::newRow("2^31") << quint32(1u << 31) << "2147483648";
+    QTest::newRow("2^32 - 1") << quint32(0xFFFFFFFF) << "4294967295";
+}
+
+// A link index that no table holds (a hand-made file) shows as its number;
+// at 2^31 and above it once crashed every report.
+void TestProjectReport::linkIndexesBeyondTheTables()
+{
+    QFETCH(quint32, index);
+    QFETCH(QString, shown);
+    CLedProject project;
+    QVERIFY(loadDemo(project));
+    for (quint32* field :
+         {&project.link.baudIndex, &project.link.dataBitsIndex, &project.link.stopBitsIndex,
+          &project.link.parityIndex, &project.link.comTypeIndex})
+        *field = index;
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QVERIFY(report);
+    const QString html = report->html(false);
+    // Each of the five link fields shows the number (other cells may too).
+    if (!shown.isEmpty())
+        QVERIFY(html.count(QStringLiteral("<td>%1</td>").arg(shown)) >= 5);
 }
 
 // Each picture shows its page's rows: pages with other labels differ, and

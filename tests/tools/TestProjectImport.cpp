@@ -137,6 +137,10 @@ void TestProjectImport::refuses_data()
     QTest::newRow("a long link list")
         << "{\"link\": {\"linkList\": [" + QByteArray("\"x\",").repeated(100) + "\"x\"]}}"
         << "\"linkList\" holds 101";
+    QTest::newRow("a baud index past the link table")
+        << QByteArray(R"({"link": {"baudIndex": 16}})") << "\"link.baudIndex\"";
+    QTest::newRow("a parity index of 2^31")
+        << QByteArray(R"({"link": {"parityIndex": 2147483648}})") << "parityIndex";
     QTest::newRow("eleven row values")
         << "{" + panelOptionsJson({{5, "10"}, {6, rowList(11, "7")}, {7, rowList(10, "A")}}) + "}"
         << "at most 10 numbers";
@@ -184,6 +188,9 @@ void TestProjectImport::takesValuesAtTheirLimits_data()
     QTest::newRow("a boot text of 24 characters")
         << "{" + panelOptionsJson({{14, QByteArray(24, '8')}}) + "}";
     QTest::newRow("password 9999") << QByteArray(R"({"password": 9999})");
+    QTest::newRow("the link tables' last slots")
+        << QByteArray(R"({"link": {"baudIndex": 15, "dataBitsIndex": 15, "stopBitsIndex": 15, )"
+                      R"("parityIndex": 15, "comTypeIndex": 15}})");
     QTest::newRow("six digits, five decimals")
         << QByteArray(R"({"pages": [{"totalDigits": 6, "decimals": 5}]})");
 }

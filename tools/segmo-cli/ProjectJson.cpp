@@ -1,6 +1,7 @@
 #include "tools/segmo-cli/ProjectJson.h"
 
 #include "platform/ComPortNames.h"
+#include "plc/LinkParameterTables.h"
 #include "project/CLedProject.h"
 #include "project/PanelOptionRules.h"
 #include "tools/segmo-cli/JsonReader.h"
@@ -186,11 +187,13 @@ void readLink(JsonReader& in, const QJsonObject& o, CLedLinkSettings& link)
     in.checkKeys(o, {"station", "baudIndex", "dataBitsIndex", "stopBitsIndex", "parityIndex",
                      "comTypeIndex", "linkList"});
     in.readUnsigned(o, "station", link.station);
-    in.readUnsigned(o, "baudIndex", link.baudIndex);
-    in.readUnsigned(o, "dataBitsIndex", link.dataBitsIndex);
-    in.readUnsigned(o, "stopBitsIndex", link.stopBitsIndex);
-    in.readUnsigned(o, "parityIndex", link.parityIndex);
-    in.readUnsigned(o, "comTypeIndex", link.comTypeIndex);
+    // A position in the catalogue's link tables of 16 slots each.
+    constexpr quint32 kLastSlot = LinkParameterTables::kSlots - 1;
+    in.readUnsigned(o, "baudIndex", link.baudIndex, 0, kLastSlot);
+    in.readUnsigned(o, "dataBitsIndex", link.dataBitsIndex, 0, kLastSlot);
+    in.readUnsigned(o, "stopBitsIndex", link.stopBitsIndex, 0, kLastSlot);
+    in.readUnsigned(o, "parityIndex", link.parityIndex, 0, kLastSlot);
+    in.readUnsigned(o, "comTypeIndex", link.comTypeIndex, 0, kLastSlot);
     in.readTextList(o, "linkList", link.linkList);
     checkList(in, "linkList", link.linkList);
 }

@@ -6,11 +6,7 @@
 
 ImageCheck checkImage(const QByteArray& image)
 {
-    if (image.isEmpty())
-        return ImageCheck::Empty;
-    if (image.size() >= kImageCapacity)
-        return ImageCheck::TooLarge;
-    return ImageCheck::Ok;
+    return image.isEmpty() ? ImageCheck::Empty : imageCapacityCheck(image.size(), 0);
 }
 
 QString undescribable(const CLedProject& project)
@@ -78,6 +74,7 @@ ImageCheck compileImage(const CLedProject& project, QByteArray& out, QString* de
     return checkImage(out);
 }
 
+// The one statement of what a panel holds; the checks above and below ask it.
 ImageCheck imageCapacityCheck(int imageBytes, int pages)
 {
     if (imageBytes >= kImageCapacity)
@@ -87,13 +84,16 @@ ImageCheck imageCapacityCheck(int imageBytes, int pages)
 
 QString capacityBreach(int imageBytes, int pages)
 {
-    if (imageBytes >= kImageCapacity)
+    switch (imageCapacityCheck(imageBytes, pages)) {
+    case ImageCheck::TooLarge:
         return QStringLiteral("the image has %1 bytes; a panel holds fewer than %2")
             .arg(imageBytes)
             .arg(kImageCapacity);
-    if (pages > CLedProject::kMaxPages)
+    case ImageCheck::TooManyPages:
         return QStringLiteral("the image has %1 pages; a panel holds at most %2")
             .arg(pages)
             .arg(CLedProject::kMaxPages);
-    return QString();
+    default:
+        return QString();
+    }
 }

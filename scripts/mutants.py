@@ -25,8 +25,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MUTANTS = [
     ("capacity: an image of 4000 bytes passes",
      "project/CompileCheck.cpp",
-     "if (image.size() >= kImageCapacity)", "if (image.size() > kImageCapacity)",
-     ["TestCLedImageCompiler"]),
+     "if (imageBytes >= kImageCapacity)", "if (imageBytes > kImageCapacity)",
+     ["TestCLedImageCompiler", "TestSegmoCli"]),
     ("capacity: 101 pages pass",
      "project/CompileCheck.cpp",
      "return pages > CLedProject::kMaxPages ? ImageCheck::TooManyPages",

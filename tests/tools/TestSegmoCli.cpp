@@ -1267,6 +1267,12 @@ void TestSegmoCli::downloadRefuses_data()
         << QStringList{"missing.kavio", "--port", "COM9"} << 11 << "load result 1";
     QTest::newRow("no panel") << QStringList{demo, "--port", "COM9"} << 1
                               << "Cannot open serial port COM9";
+    // Images made in-process (compile refuses the larger): the panel holds
+    // fewer than 4000 bytes.
+    QTest::newRow("an image of 3999 bytes goes on to the port")
+        << QStringList{"IMAGE3999", "--port", "COM9"} << 1 << "Cannot open serial port COM9";
+    QTest::newRow("an image of 4000 bytes")
+        << QStringList{"IMAGE4000", "--port", "COM9"} << 12 << "the image has 4000 bytes";
 }
 
 void TestSegmoCli::downloadRefuses()
@@ -1274,6 +1280,22 @@ void TestSegmoCli::downloadRefuses()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    for (const int size : {3999, 4000}) {
+        const QString name = QStringLiteral("IMAGE%1").arg(size);
+        if (!arguments.contains(name))
+            continue;
+        // A hundred pages are 3410 bytes; the boot text adds 2 and its length.
+        CLedProject project;
+        project.modelName = QStringLiteral("DX-PANEL-9A");
+        for (int i = 0; i < 100; ++i)
+            project.addPage();
+        project.options().setBootTextEnabled(true);
+        project.options().setBootText(QString(size - 3410 - 2, QLatin1Char('B')));
+        const QByteArray image = project.buildImage();
+        QCOMPARE(image.size(), size);
+        writeFile(name + QStringLiteral(".hex"), image);
+        arguments.replaceInStrings(name, path(name + QStringLiteral(".hex")));
+    }
     qputenv("ZTSERIAL_PORT_DIR", path(QStringLiteral("ports")).toUtf8());
     const Run result = run(QStringList{QStringLiteral("download")} + arguments);
     qunsetenv("ZTSERIAL_PORT_DIR");

@@ -23,6 +23,16 @@ CLedProject::CLedProject(const QString& model, quint32 modelPosition, quint32 ve
     plcModelIndex = plcModel;
     portName = port;
     isOpen = true;
+    // What a file holds is kept when it is loaded; a new project starts
+    // without these two faults of the old defaults: every lamp flickered (a
+    // flicker flag never set reads as on), and the buzzer bit M30 was also
+    // the T10 lamp's bit (T lamps take M20 to M30), so the buzzer sounded
+    // whenever T10 lit.
+    buzzerRegister = CLedRegister::of(QStringLiteral("M"), kNewBuzzerAddress);
+    for (int n = 0; n < CLedAssignmentArray::kSize; ++n) {
+        m_assignments[TLampFlicker].setFlag(n, false);
+        m_assignments[FLampFlicker].setFlag(n, false);
+    }
     // A new project stores its lamp and key arrays in the same text form as
     // every edited or loaded one, so that a project has one form only.
     for (int kind = 0; kind < kAssignmentKinds; ++kind)

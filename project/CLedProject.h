@@ -169,6 +169,8 @@ public:
     CLedRegister alarmRegister = CLedRegister::of(QStringLiteral("D"), 2);
     CLedRegister leftRegister = CLedRegister::of(QStringLiteral("D"), 0);
     CLedRegister rightRegister = CLedRegister::of(QStringLiteral("D"), 1);
+    // A new project's buzzer bit: the first after the T lamps' M20 to M30.
+    static constexpr quint32 kNewBuzzerAddress = 31;
     CLedRegister buzzerRegister = CLedRegister::of(QStringLiteral("M"), 30);
 
 private:

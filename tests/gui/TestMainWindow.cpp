@@ -358,9 +358,9 @@ void TestMainWindow::takeOverQuestion()
     QCOMPARE(holder(), yes ? 1 : 2);
     QCOMPARE(numbers->currentIndex(), yes ? 3 : 0);
     QCOMPARE(project->isModified, yes);
-    // A fresh lamp flickers: its flicker entry starts at -1.
+    // A new project's lamp does not flicker until its box is ticked.
     if (yes && !flicker.isEmpty())
-        QVERIFY(m_window->findChild<QCheckBox*>(flicker)->isChecked());
+        QVERIFY(!m_window->findChild<QCheckBox*>(flicker)->isChecked());
 }
 
 void TestMainWindow::steppingAsksOnceOnLeaving_data()

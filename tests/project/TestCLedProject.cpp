@@ -86,6 +86,14 @@ void TestCLedProject::constructorsForNewAndOpen()
 {
     CLedProject created(QStringLiteral("KAVIO-FX"), 1, 2, 3);
     QVERIFY(created.isOpen);
+    // A new project's lamps do not flicker and its buzzer has a bit of its own.
+    QVector<qint32> noFlicker(CLedAssignmentArray::kSize, 0);
+    QCOMPARE(created.assignments(CLedProject::TLampFlicker).items(), noFlicker);
+    QCOMPARE(created.assignments(CLedProject::FLampFlicker).items(), noFlicker);
+    QCOMPARE(created.buzzerRegister.type + QString::number(created.buzzerRegister.address),
+             QStringLiteral("M31"));
+    const quint32 lastTLampBit = created.tLampRegister.address + 10;
+    QVERIFY(created.buzzerRegister.address > lastTLampBit);
     QCOMPARE(created.modelName, QStringLiteral("KAVIO-FX"));
     QCOMPARE(created.modelIndex, 1u);
     QCOMPARE(created.plcVendorIndex, 2u);

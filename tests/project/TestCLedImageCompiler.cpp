@@ -61,6 +61,8 @@ private slots:
     void corruptRowCountStaysBounded();
     void imagesThatWouldNotDescribeThemselves_data();
     void imagesThatWouldNotDescribeThemselves();
+    void fieldsThatMustFitTheirPlace_data();
+    void fieldsThatMustFitTheirPlace();
 };
 
 void TestCLedImageCompiler::crc_data()
@@ -416,6 +418,114 @@ void TestCLedImageCompiler::imagesThatWouldNotDescribeThemselves()
     QCOMPARE(int(compileImage(p, image, &detail)), check);
     QVERIFY2(detail.contains(reason), qPrintable(detail));
     QCOMPARE(image.isEmpty(), check != int(ImageCheck::Ok));
+}
+
+// Every field the image holds in fewer bits than the project: the last value
+// that fits compiles, the next is refused with the field named, never cut.
+void TestCLedImageCompiler::fieldsThatMustFitTheirPlace_data()
+{
+    QTest::addColumn<ProjectTweak>("tweak");
+    QTest::addColumn<QString>("refusal"); // "" when the image takes the value
+    using P = CLedProject;
+    const auto atLimit = [](const char* name, const std::function<void(P&, quint32)>& set,
+                            quint32 last, const QString& refusal) {
+        QTest::addRow("%s %u", name, last)
+            << ProjectTweak([set, last](P& p) { set(p, last); }) << QString();
+        QTest::addRow("%s %u", name, last + 1)
+            << ProjectTweak([set, last](P& p) { set(p, last + 1); }) << refusal;
+    };
+    atLimit(
+        "page count", [](P& p, quint32 v) { p.setPageCount(0, v); }, 255,
+        "page 0 register count is 256");
+    atLimit(
+        "alarm reserved3", [](P& p, quint32 v) { p.alarmRegister.reserved3 = v; }, 255,
+        "alarm register reserved3 is 256");
+    atLimit(
+        "alarm station", [](P& p, quint32 v) { p.alarmRegister.station = v; }, 255,
+        "alarm register station is 256");
+    atLimit(
+        "buzzer count", [](P& p, quint32 v) { p.buzzerRegister.count = v; }, 255,
+        "buzzer register count is 256");
+    atLimit(
+        "key reserved4", [](P& p, quint32 v) { p.keyRegister.reserved4 = v; }, 255,
+        "key register reserved4 is 256");
+    atLimit(
+        "dynamic text station",
+        [](P& p, quint32 v) {
+            p.options().setDynTextRows(1);
+            p.options().setDynTextValues(QStringLiteral("1|"));
+            p.options().setDynTextContents(QStringLiteral("RUN|"));
+            p.extraRegisters[0].station = v;
+        },
+        255, "dynamic text register station is 256");
+    atLimit(
+        "page digits", [](P& p, quint32 v) { p.setPageTotalDigits(0, v); }, 255,
+        "page 0 totalDigits is 256");
+    atLimit(
+        "page decimals", [](P& p, quint32 v) { p.setPageDecimals(0, v); }, 255,
+        "page 0 decimals is 256");
+    atLimit(
+        "left decimals", [](P& p, quint32 v) { p.leftDecimals = v; }, 255, "leftDecimals is 256");
+    atLimit(
+        "right decimals", [](P& p, quint32 v) { p.rightDecimals = v; }, 255,
+        "rightDecimals is 256");
+    atLimit(
+        "baud index", [](P& p, quint32 v) { p.link.baudIndex = v; }, 255, "baudIndex is 256");
+    atLimit(
+        "line type index", [](P& p, quint32 v) { p.link.comTypeIndex = v; }, 255,
+        "comTypeIndex is 256");
+    atLimit(
+        "PLC vendor", [](P& p, quint32 v) { p.plcVendorIndex = v; }, 65535,
+        "plcVendorIndex is 65536");
+    atLimit(
+        "PLC model", [](P& p, quint32 v) { p.plcModelIndex = v; }, 255, "plcModelIndex is 256");
+    atLimit(
+        "screen saver mode", [](P& p, quint32 v) { p.screenSaverMode = v; }, 2,
+        "screenSaverMode is 3");
+    // The last word or bit a register's use reads must not wrap to address 0.
+    atLimit(
+        "32-bit page address",
+        [](P& p, quint32 v) {
+            p.setPageCount(0, 2);
+            p.setPageAddress(0, v);
+        },
+        0xFFFFFFFE, "page 0 register at address 4294967295");
+    atLimit(
+        "key register address", [](P& p, quint32 v) { p.keyRegister.address = v; }, 0xFFFFFFF5,
+        "key register at address 4294967286");
+    atLimit(
+        "T lamp register address", [](P& p, quint32 v) { p.tLampRegister.address = v; }, 0xFFFFFFF5,
+        "T lamp register at address 4294967286");
+    QTest::newRow("an unused register is not checked") << ProjectTweak([](P& p) {
+        p.useAlarm = false;
+        p.alarmRegister.station = 300;
+    }) << QString();
+    QTest::newRow("a label of two characters")
+        << ProjectTweak([](P& p) { p.setPageParamText(0, QStringLiteral("AB")); }) << QString();
+    QTest::newRow("a label of three characters")
+        << ProjectTweak([](P& p) { p.setPageParamText(0, QStringLiteral("ABC")); })
+        << "the label of page 0 has 3 characters";
+    QTest::newRow("a Latin-1 label")
+        << ProjectTweak([](P& p) { p.setPageParamText(0, QStringLiteral("\u00e9A")); })
+        << QString();
+    QTest::newRow("a label outside Latin-1")
+        << ProjectTweak([](P& p) { p.setPageParamText(0, QStringLiteral("\u00e9\u4e2d")); })
+        << "the label of page 0 holds";
+}
+
+void TestCLedImageCompiler::fieldsThatMustFitTheirPlace()
+{
+    QFETCH(ProjectTweak, tweak);
+    QFETCH(QString, refusal);
+    CLedProject p;
+    makeNewProject(p);
+    tweak(p);
+    QByteArray image;
+    QString detail;
+    const ImageCheck check = compileImage(p, image, &detail);
+    QVERIFY2(check == (refusal.isEmpty() ? ImageCheck::Ok : ImageCheck::NotDescribable),
+             qPrintable(detail));
+    QVERIFY2(detail.contains(refusal), qPrintable(detail));
 }
 
 QTEST_GUILESS_MAIN(TestCLedImageCompiler)

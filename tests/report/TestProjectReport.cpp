@@ -156,15 +156,18 @@ void TestProjectReport::pdfHoldsTextAndOnePicturePerPage()
 void TestProjectReport::linkIndexesBeyondTheTables_data()
 {
     QTest::addColumn<quint32>("index");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("the last slot of 16") << quint32(15) << "";
+    QTest::addColumn<QString>("shown"); // "" when the project has no image, so no report
+    QTest::newRow("a value of the table") << quint32(3) << "9600";
     QTest::newRow("past the slots") << quint32(16) << "16";
-    QTest::newRow("2^31") << quint32(1u << 31) << "2147483648";
-    QTest::newRow("2^32 - 1") << quint32(0xFFFFFFFF) << "4294967295";
+    QTest::newRow("the byte's last value") << quint32(255) << "255";
+    QTest::newRow("over its byte") << quint32(256) << "";
+    QTest::newRow("2^31") << quint32(1u << 31) << "";
+    QTest::newRow("2^32 - 1") << quint32(0xFFFFFFFF) << "";
 }
 
 // A link index that no table holds (a hand-made file) shows as its number;
-// at 2^31 and above it once crashed every report.
+// one over its byte in the image leaves no image to report on. At 2^31 and
+// above it once crashed every report.
 void TestProjectReport::linkIndexesBeyondTheTables()
 {
     QFETCH(quint32, index);
@@ -176,11 +179,14 @@ void TestProjectReport::linkIndexesBeyondTheTables()
           &project.link.parityIndex, &project.link.comTypeIndex})
         *field = index;
     const std::unique_ptr<ProjectReport> report = reportOf(project);
+    if (shown.isEmpty()) {
+        QVERIFY(!report);
+        QVERIFY(undescribable(project).startsWith(QStringLiteral("baudIndex is")));
+        return;
+    }
     QVERIFY(report);
-    const QString html = report->html(false);
-    // Each of the five link fields shows the number (other cells may too).
-    if (!shown.isEmpty())
-        QVERIFY(html.count(QStringLiteral("<td>%1</td>").arg(shown)) >= 5);
+    // The baud rate shows the table's value or the number (other cells may too).
+    QVERIFY(report->html(false).contains(QStringLiteral("<td>%1</td>").arg(shown)));
 }
 
 // Each picture shows its page's rows: pages with other labels differ, and

@@ -51,8 +51,10 @@ int runCompileCommand(const QStringList& arguments)
         "give a warning (the limit is 100).\n"
         "Exit codes: 0 done, 1 bad arguments, 2 the project cannot be loaded (also its\n"
         "panel model is not in Model.ini, or Model.ini cannot be read), 3 the image is\n"
-        "refused (over 4000 bytes or 100 pages, or a value the image cannot carry: a\n"
-        "number over its byte, a NUL in a text), 4 the image cannot be written."));
+        "refused (4000 bytes or more, over 100 pages, or a value the image cannot carry,\n"
+        "named: a number over its byte, a screen-saver mode other than 0-2, a label of\n"
+        "more than two characters or outside Latin-1, a register read past the last\n"
+        "address, a NUL in a text), 4 the image cannot be written."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file."));
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("The image file (default ledprj.hex)."),

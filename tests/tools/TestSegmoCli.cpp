@@ -5,6 +5,8 @@
 #include "platform/UucpLock.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
+#include "project/DataFiles.h"
+#include "tools/segmo-cli/NewProject.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -125,6 +127,10 @@ private:
             const QString& outputFile = QString());
     // A project made by `new` and its bytes.
     QByteArray newProject(const QString& name);
+    // The same project written in-process with the code `new` uses, for the
+    // tests of other commands (a sanitized segmo-cli run costs a tenth of a
+    // second; the rows of a table each need a project).
+    QByteArray madeProject(const QString& name);
     QJsonObject info(const QString& project);
     QString path(const QString& name) const { return m_dir->filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes);
@@ -171,6 +177,21 @@ QByteArray TestSegmoCli::newProject(const QString& name)
         return QByteArray();
     QFile file(path(name + QStringLiteral(".kavio")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray TestSegmoCli::madeProject(const QString& name)
+{
+    DataFiles data;
+    const DataFiles::Loaded loaded = data.load(QStringLiteral(SEGMO_PROGRAM_DIR));
+    CLedProject project;
+    const QString file = path(name + QStringLiteral(".kavio"));
+    if (!loaded.models || !loaded.catalogue || !NewProject::make(data, {}, project, nullptr))
+        return QByteArray();
+    project.filePath = file;
+    QByteArray bytes;
+    if (!CLedProjectFile::encode(project, bytes) || !CLedProjectFile::save(project, file))
+        return QByteArray();
+    return bytes;
 }
 
 void TestSegmoCli::writeFile(const QString& name, const QByteArray& bytes)
@@ -229,7 +250,7 @@ void TestSegmoCli::report()
     QFETCH(int, exitCode);
     QFETCH(QByteArray, start);
     QFETCH(QString, file);
-    newProject(QStringLiteral("P"));
+    QVERIFY(!madeProject(QStringLiteral("P")).isEmpty());
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^P$")), path("P.kavio"));
     const Run result = run(QStringList{QStringLiteral("report")} + arguments);
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.err));
@@ -315,7 +336,7 @@ void TestSegmoCli::compileFromStandardInputKeepsTheProject_data()
 void TestSegmoCli::compileFromStandardInputKeepsTheProject()
 {
     QFETCH(QStringList, arguments);
-    const QByteArray project = newProject(QStringLiteral("p"));
+    const QByteArray project = madeProject(QStringLiteral("p"));
     QVERIFY(!project.isEmpty());
     QProcess process;
     process.setWorkingDirectory(m_dir->path());
@@ -527,7 +548,7 @@ void TestSegmoCli::outputsThatMustNotBeReplaced()
     QFETCH(QStringList, arguments);
     QFETCH(QString, standardOutput);
     QFETCH(QString, message);
-    const QByteArray project = newProject(QStringLiteral("p"));
+    const QByteArray project = madeProject(QStringLiteral("p"));
     QVERIFY(!project.isEmpty());
     QVERIFY(QFile::link(path(QStringLiteral("p.kavio")), path(QStringLiteral("link.hex"))));
     QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("p.kavio"))).constData(),
@@ -549,7 +570,7 @@ void TestSegmoCli::outputsThatMustNotBeReplaced()
 
 void TestSegmoCli::standardStreamsAndPipes()
 {
-    const QByteArray project = newProject(QStringLiteral("p"));
+    const QByteArray project = madeProject(QStringLiteral("p"));
     const Run fromFile = run({QStringLiteral("info"), QStringLiteral("p.kavio")});
     QCOMPARE(fromFile.exitCode, 0);
     // A pipe has no size to trust; both names of standard input read it whole.
@@ -576,7 +597,7 @@ void TestSegmoCli::standardStreamsAndPipes()
 
 void TestSegmoCli::compileIntoAFifo()
 {
-    newProject(QStringLiteral("p"));
+    madeProject(QStringLiteral("p"));
     const QString fifo = path(QStringLiteral("panel.fifo"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QByteArray received;

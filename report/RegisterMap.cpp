@@ -1,5 +1,6 @@
 #include "report/RegisterMap.h"
 
+#include "project/CLedImageDecoder.h"
 #include "project/CLedProject.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,20 @@ QString describe(const PanelSimulation::Use& use, const CLedProject& described)
     RegisterRef low = use.reg;
     --low.address;
     return Texts::tr("%1 的高字").arg(low.name());
+}
+
+QStringList conflicts(const QByteArray& image, const CLedProject& described)
+{
+    CLedDecodedImage decoded;
+    if (CLedImageDecoder::decode(image, decoded) != CLedImageDecoder::Decoded)
+        return {};
+    const PanelSimulation panel(std::move(decoded), 1);
+    QStringList lines;
+    for (const Row& row : rows(panel, described)) {
+        if (!row.conflict.isEmpty())
+            lines << QStringLiteral("%1: %2").arg(row.reg.name(), row.conflict);
+    }
+    return lines;
 }
 
 QVector<Row> rows(const PanelSimulation& panel, const CLedProject& described)

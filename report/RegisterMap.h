@@ -35,6 +35,11 @@ QString describe(const PanelSimulation::Use& use, const CLedProject& described);
 // "read", "written" or "read and written", in the interface language.
 QString access(const Row& row);
 
+// The register map's conflicts of an image compiled from `described`, one
+// line each ("M30: one bit with several uses: ..."): what compile and
+// download warn of. Empty for an image that does not decode.
+QStringList conflicts(const QByteArray& image, const CLedProject& described);
+
 // The rows as CSV (RFC 4180: CRLF line ends, quoted where needed), UTF-8,
 // with a header row.
 QByteArray csv(const QVector<Row>& rows);

@@ -381,7 +381,7 @@ void TestSegmoCli::pagesBeyondTheModelsCapacity()
     QCOMPARE(info(path(QStringLiteral("six.kavio"))).value(QStringLiteral("modelMaxPages")).toInt(),
              64);
     const Run quiet = run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio")});
-    QVERIFY2(!quiet.err.contains(QLatin1String("warning")), qPrintable(quiet.err));
+    QVERIFY2(!quiet.err.contains(QLatin1String("warning: the project has")), qPrintable(quiet.err));
 }
 
 // An image sent as it is meets the capacity a project meets.
@@ -850,12 +850,22 @@ void TestSegmoCli::compile()
     QCOMPARE(bytes.size(), 242);
     QCOMPARE(quint8(bytes.at(0)), quint8(0x08));
     QVERIFY(result.err.contains(QLatin1String("242 bytes")));
+    // A new project's registers have one use each.
+    QVERIFY2(!result.err.contains(QLatin1String("warning")), qPrintable(result.err));
 
     QCOMPARE(run({QStringLiteral("compile"), QStringLiteral("p.kavio"), QStringLiteral("-o"),
                   QStringLiteral("other.hex")})
                  .exitCode,
              0);
     QVERIFY(QFile::exists(path(QStringLiteral("other.hex"))));
+
+    // The demo keeps the old buzzer bit, the T10 lamp's: compiled, with a warning.
+    const Run demo = run({QStringLiteral("compile"), kExamples + QStringLiteral("/demo.kavio"),
+                          QStringLiteral("-o"), QStringLiteral("demo.hex")});
+    QCOMPARE(demo.exitCode, 0);
+    QVERIFY2(demo.err.contains(QLatin1String("warning: register M30: one bit with several uses: "
+                                             "T10 lamp bit, buzzer bit")),
+             qPrintable(demo.err));
 }
 
 void TestSegmoCli::compileRefuses_data()
@@ -1110,6 +1120,8 @@ void TestSegmoCli::downloadWithForcedFirmware()
     QCOMPARE(emulator.receivedFirmware(), flashed ? firmware : QByteArray());
     QVERIFY2(result.err.contains(logged), qPrintable(result.err));
     QVERIFY(!result.err.contains(QStringLiteral("CTRL")));
+    // The demo's register conflict is in the log too.
+    QVERIFY(result.err.contains(QStringLiteral("] warning: register M30: one bit")));
     const QRegularExpression logLine(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] "));
     const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());

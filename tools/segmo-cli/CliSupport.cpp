@@ -5,6 +5,7 @@
 #include "project/DataFiles.h"
 #include "project/InputFile.h"
 #include "project/OutputFile.h"
+#include "report/RegisterMap.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,6 +101,12 @@ void warnAboutModelCapacity(int pages, quint32 modelIndex)
                  .arg(pages)
                  .arg(model->name)
                  .arg(model->maxPage));
+}
+
+void warnAboutRegisterConflicts(const QByteArray& image, const CLedProject& project)
+{
+    for (const QString& conflict : RegisterMap::conflicts(image, project))
+        note(QStringLiteral("segmo-cli: warning: register %1").arg(conflict));
 }
 
 bool loadProject(const QString& path, CLedProject& project)

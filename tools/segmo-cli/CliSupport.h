@@ -62,6 +62,10 @@ QString plcName(const CLedProject& project);
 // holds by Model.ini.
 void warnAboutModelCapacity(int pages, quint32 modelIndex);
 
+// Warns on stderr of every conflict of the image's register map (a bit with
+// two uses, a word read as 16 and as 32 bits): the image is still made.
+void warnAboutRegisterConflicts(const QByteArray& image, const CLedProject& project);
+
 // Saves a project, or explains on stderr why not: Success, BadArguments
 // when `replace` is false and the file exists (also when it appeared while
 // the project was written), or WriteFailed.

@@ -92,6 +92,7 @@ int runCompileCommand(const QStringList& arguments)
                                                        : refusal(check, image.size()));
         return Cli::ImageRefused;
     }
+    Cli::warnAboutRegisterConflicts(image, project);
     if (!Cli::writeOutput(output, image))
         return Cli::WriteFailed;
     if (json)

@@ -4,6 +4,7 @@
 #include "project/CLedProject.h"
 #include "project/CompileCheck.h"
 #include "project/InputFile.h"
+#include "report/RegisterMap.h"
 #include "serial/BatchDownload.h"
 #include "serial/CableStatus.h"
 #include "serial/QSerialThread.h"
@@ -260,6 +261,9 @@ int loadImage(const QString& path, QByteArray& image, QString& modelName)
         Cli::error(imageCheckMessage(check, detail));
         return ImageNotAccepted;
     }
+    // In the download's log, as its other lines.
+    for (const QString& conflict : RegisterMap::conflicts(image, project))
+        printLine(QStringLiteral("warning: register %1").arg(conflict));
     return Cli::kContinue;
 }
 

@@ -54,6 +54,9 @@ QString conflictOf(const QVector<PanelSimulation::Use>& uses, const QStringList&
     for (const PanelSimulation::Use& use : uses) {
         if (use.kind == PanelSimulation::Use::HighWord)
             return Texts::tr("32 位寄存器的高字另有用途：%1").arg(named.join(Texts::tr("、")));
+        // A key, lamp or buzzer bit that lies on a word register.
+        if (use.words == 0)
+            return Texts::tr("一个字有多个用途：%1").arg(named.join(Texts::tr("、")));
         widths.insert(use.words);
     }
     return widths.size() > 1 ? Texts::tr("既按 16 位又按 32 位读取") : QString();

@@ -1889,6 +1889,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>一个字有多个用途：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1891,6 +1891,10 @@
         <translation>one bit with several uses: %1</translation>
     </message>
     <message>
+        <source>一个字有多个用途：%1</source>
+        <translation>one word with several uses: %1</translation>
+    </message>
+    <message>
         <source>、</source>
         <translation>, </translation>
     </message>

@@ -46,6 +46,10 @@ void fillCrafted(CLedProject& p)
     page("C1", "D", 200, 1);
     p.leftRegister = CLedRegister::of(QStringLiteral("D"), 200);
     p.leftRegister.count = 2;
+    // F lamps on a word register, the F3 lamp on a page's word.
+    p.useKeyLampAddress = true;
+    p.keyLampRegister = CLedRegister::of(QStringLiteral("D"), 210);
+    page("L1", "D", 212, 1);
 }
 
 bool loadDemo(CLedProject& project)

@@ -115,7 +115,10 @@ def sync_sources(copy):
         if os.path.exists(target) and filecmp.cmp(source, target, shallow=False):
             continue
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copy2(source, target)
+        # A new time, not the source's: an older time than the copy's last
+        # build would leave the build on the old object.
+        shutil.copyfile(source, target)
+        shutil.copymode(source, target)
     # The build stamps the version from the commit.
     if not os.path.exists(os.path.join(copy, ".git")):
         os.symlink(os.path.join(ROOT, ".git"), os.path.join(copy, ".git"))

@@ -13,7 +13,7 @@ ImageCheck checkImage(const QByteArray& image)
 
 namespace {
 
-QString overItsByte(const QString& name, quint32 value, quint32 max = 255)
+QString overLimit(const QString& name, quint32 value, quint32 max)
 {
     const QString what = max == 255 ? QStringLiteral("the image holds it in one byte (0-255)")
                          : max == 65535
@@ -27,7 +27,7 @@ QString firstOverLimit(std::initializer_list<std::tuple<QString, quint32, quint3
 {
     for (const auto& [name, value, max] : values) {
         if (value > max)
-            return overItsByte(name, value, max);
+            return overLimit(name, value, max);
     }
     return QString();
 }

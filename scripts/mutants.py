@@ -97,9 +97,9 @@ MUTANTS = [
 ]
 
 
-def run(command, cwd, quiet=True):
-    out = subprocess.DEVNULL if quiet else None
-    return subprocess.run(command, cwd=cwd, stdout=out, stderr=out).returncode
+def run(command, cwd):
+    return subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode
 
 
 def sync_sources(copy):

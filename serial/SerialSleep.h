@@ -4,7 +4,7 @@
 
 // Every pause of the panel protocol and the download jobs goes through here
 // (and the main window's wait before its update check), so that tests can
-// shorten them; the program keeps the specified pauses.
+// shorten them; the program keeps its pauses at their full length.
 namespace SerialSleep {
 void sleepMs(int milliseconds);
 // The same pause, ended early once stop is set (checked every few

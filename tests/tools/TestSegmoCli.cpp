@@ -65,6 +65,7 @@ class TestSegmoCli : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void help_data();
     void help();
@@ -131,12 +132,19 @@ private:
     // tests of other commands (a sanitized segmo-cli run costs a tenth of a
     // second; the rows of a table each need a project).
     QByteArray madeProject(const QString& name);
+    DataFiles m_data;
     QJsonObject info(const QString& project);
     QString path(const QString& name) const { return m_dir->filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+void TestSegmoCli::initTestCase()
+{
+    const DataFiles::Loaded loaded = m_data.load(QStringLiteral(SEGMO_PROGRAM_DIR));
+    QVERIFY(loaded.models && loaded.catalogue);
+}
 
 void TestSegmoCli::init()
 {
@@ -181,11 +189,9 @@ QByteArray TestSegmoCli::newProject(const QString& name)
 
 QByteArray TestSegmoCli::madeProject(const QString& name)
 {
-    DataFiles data;
-    const DataFiles::Loaded loaded = data.load(QStringLiteral(SEGMO_PROGRAM_DIR));
     CLedProject project;
     const QString file = path(name + QStringLiteral(".kavio"));
-    if (!loaded.models || !loaded.catalogue || !NewProject::make(data, {}, project, nullptr))
+    if (!NewProject::make(m_data, {}, project, nullptr))
         return QByteArray();
     project.filePath = file;
     QByteArray bytes;

@@ -4,6 +4,7 @@
 #include "editor/ParamText.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "project/PageRules.h"
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
 #include "ui_MainWindow.h"
@@ -96,16 +97,31 @@ void PageEditor::setUp()
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setItemDelegateForColumn(
-        1, new CustomItemDelegrate(ParamText::pattern(), ParamText::kMaxLength, table));
+        1, new CustomItemDelegrate(PageRules::labelPattern(), PageRules::kMaxLabelLength, table));
     table->setEnabled(false);
     setTabOrder();
     for (QComboBox* list : {ui.m_TLight, ui.m_KLight, ui.m_KeyTouch})
         list->installEventFilter(this);
-    ui.m_Param->setValidator(new QRegularExpressionValidator(ParamText::pattern(), ui.m_Param));
-    ui.m_Param->setMaxLength(ParamText::kMaxLength);
+    ui.m_Param->setValidator(
+        new QRegularExpressionValidator(PageRules::labelPattern(), ui.m_Param));
+    ui.m_Param->setMaxLength(PageRules::kMaxLabelLength);
+    setFieldRanges();
     ui.lcdNum->setStyleSheet(QStringLiteral("background-color: black"));
     setLimitWidgetsVisible(false);
     connectFields();
+}
+
+// The fields take what the importers take.
+void PageEditor::setFieldRanges()
+{
+    const std::pair<QSpinBox*, PageRules::Range> ranges[] = {
+        {ui.m_SpinTotal, PageRules::kDigits},   {ui.m_SpinPoint, PageRules::decimals(6)},
+        {ui.m_RegStation, PageRules::kStation}, {ui.m_RegAddress, PageRules::kAddress},
+        {ui.m_RegCnt, PageRules::kWords},       {ui.m_RegMin, PageRules::kMinimum},
+        {ui.m_RegMax, PageRules::kMaximum}};
+    for (const auto& [box, range] : ranges)
+        box->setRange(int(range.min), int(range.max));
+    ui.m_Describe->setMaxLength(PageRules::kMaxDescription);
 }
 
 void PageEditor::connectFields()

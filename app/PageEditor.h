@@ -85,6 +85,7 @@ signals:
 private:
     void setTabOrder();
     void connectFields();
+    void setFieldRanges();
     enum class Kind
     {
         TLamp,

@@ -1,12 +1,8 @@
 #include "editor/ParamText.h"
 
-namespace ParamText {
+#include "project/PageRules.h"
 
-QRegularExpression pattern()
-{
-    return QRegularExpression(
-        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-FhHlLpPuU-]{0,2}")));
-}
+namespace ParamText {
 
 QString preview(const QString& label, bool isSigned, int totalDigits, int decimals)
 {
@@ -18,7 +14,8 @@ QString preview(const QString& label, bool isSigned, int totalDigits, int decima
         if (decimals > 0)
             digits = QStringLiteral("%1.%2").arg(digits, QString(decimals, QLatin1Char('8')));
     }
-    return label.left(kMaxLength) + (isSigned ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+    return label.left(PageRules::kMaxLabelLength) +
+           (isSigned ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
 } // namespace ParamText

@@ -57,6 +57,25 @@ int CLedProject::addPage()
     return m_pages.size() - 1;
 }
 
+void CLedProject::replacePages(const QVector<CLedPage>& pages,
+                               const QVector<std::array<int, 3>>& numbers)
+{
+    for (int kind = TLampPage; kind <= FKeyPage; ++kind) {
+        for (int i = 0; i < m_pages.size(); ++i)
+            m_assignments[kind].clearPage(i);
+    }
+    m_pages = pages;
+    for (int i = 0; i < numbers.size() && i < m_pages.size(); ++i) {
+        for (int kind = TLampPage; kind <= FKeyPage; ++kind) {
+            if (numbers.at(i)[std::size_t(kind)] > 0)
+                m_assignments[kind].assign(i, numbers.at(i)[std::size_t(kind)]);
+        }
+    }
+    writeAllAssignmentTexts();
+    if (!isValidPage(currentPage))
+        currentPage = m_pages.isEmpty() ? -1 : 0;
+}
+
 int CLedProject::copyPage(int i)
 {
     if (!isValidPage(i))

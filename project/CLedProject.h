@@ -71,6 +71,9 @@ public:
     void setCurrentPage(int i);
     // Appends a page as it is (the loader and importers).
     void appendPage(const CLedPage& page) { m_pages.append(page); }
+    // Replaces every page; `numbers` gives each page's T-lamp, F-lamp and
+    // F-key number (0 for none). The current page stays where it still is.
+    void replacePages(const QVector<CLedPage>& pages, const QVector<std::array<int, 3>>& numbers);
 
     void setPageDescription(int i, const QString& text);
     void setPageTotalDigits(int i, quint32 value);

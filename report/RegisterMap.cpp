@@ -2,6 +2,7 @@
 
 #include "project/CLedImageDecoder.h"
 #include "project/CLedProject.h"
+#include "project/CsvText.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -60,16 +61,6 @@ QString conflictOf(const QVector<PanelSimulation::Use>& uses, const QStringList&
         widths.insert(use.words);
     }
     return widths.size() > 1 ? Texts::tr("既按 16 位又按 32 位读取") : QString();
-}
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -163,7 +154,7 @@ QByteArray csv(const QVector<Row>& rows)
             access(row),  row.uses.join(QStringLiteral("; ")), row.conflict};
         QStringList quoted;
         for (const QString& field : fields)
-            quoted << csvField(field);
+            quoted << CsvText::field(field);
         text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return text.toUtf8();

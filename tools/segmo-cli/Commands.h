@@ -13,3 +13,4 @@ int runDownloadCommand(const QStringList& arguments);
 int runPortsCommand(const QStringList& arguments);
 int runDecodeCommand(const QStringList& arguments);
 int runReportCommand(const QStringList& arguments);
+int runPagesCommand(const QStringList& arguments);

@@ -3,11 +3,11 @@
 #include "platform/ComPortNames.h"
 #include "plc/LinkParameterTables.h"
 #include "project/CLedProject.h"
+#include "project/PageRules.h"
 #include "project/PanelOptionRules.h"
 #include "tools/segmo-cli/JsonReader.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 
@@ -112,7 +112,9 @@ struct RegisterLimits
     quint32 minCount;
     quint32 maxCount;
 };
-constexpr RegisterLimits kPageRegister = {99999, 1, 2};
+constexpr RegisterLimits kPageRegister = {quint32(PageRules::kAddress.max),
+                                          quint32(PageRules::kWords.min),
+                                          quint32(PageRules::kWords.max)};
 constexpr RegisterLimits kSpecialRegister = {999999, 0, kAny};
 
 constexpr const char* kAssignmentKeys[CLedProject::kAssignmentKinds] = {
@@ -156,7 +158,7 @@ void readRegister(JsonReader& in, const QJsonObject& o, CLedRegister& reg,
     in.readUnsigned(o, "reserved0", reg.reserved0);
     in.readUnsigned(o, "reserved1", reg.reserved1);
     in.readUnsigned(o, "reserved2", reg.reserved2);
-    in.readUnsigned(o, "station", reg.station, 0, 255);
+    in.readUnsigned(o, "station", reg.station, 0, quint32(PageRules::kStation.max));
     in.readText(o, "type", reg.type);
     in.readUnsigned(o, "address", reg.address, 0, limits.maxAddress);
     in.readUnsigned(o, "reserved3", reg.reserved3);
@@ -198,14 +200,6 @@ void readLink(JsonReader& in, const QJsonObject& o, CLedLinkSettings& link)
     checkList(in, "linkList", link.linkList);
 }
 
-// The label rule of the editors: at most two of 0-9, "-" and A B C D E F H L P U.
-bool isPanelLabel(const QString& text)
-{
-    static const QRegularExpression rule(
-        QRegularExpression::anchoredPattern(QStringLiteral("[0-9ABCDEFHLPU-]{0,2}")));
-    return rule.match(text).hasMatch();
-}
-
 void readPage(JsonReader& in, const QJsonObject& o, CLedPage& page)
 {
     in.checkKeys(o, {"reg", "description", "totalDigits", "decimals", "isSigned", "leadingZero",
@@ -213,23 +207,27 @@ void readPage(JsonReader& in, const QJsonObject& o, CLedPage& page)
     readObject(in, o, "reg",
                [&](const QJsonObject& reg) { readRegister(in, reg, page.reg, kPageRegister); });
     in.readText(o, "description", page.description);
-    if (in.ok() && page.description.size() > kMaxFreeText)
+    if (in.ok() && page.description.size() > PageRules::kMaxDescription)
         in.fail(QStringLiteral("\"description\" has %1 characters; the editor takes at most %2")
                     .arg(page.description.size())
-                    .arg(kMaxFreeText));
-    in.readUnsigned(o, "totalDigits", page.totalDigits, 1, 6);
-    in.readUnsigned(o, "decimals", page.decimals, 0, std::max(page.totalDigits, 1u) - 1);
+                    .arg(PageRules::kMaxDescription));
+    in.readUnsigned(o, "totalDigits", page.totalDigits, quint32(PageRules::kDigits.min),
+                    quint32(PageRules::kDigits.max));
+    in.readUnsigned(o, "decimals", page.decimals, 0,
+                    quint32(PageRules::decimals(page.totalDigits).max));
     in.readBool(o, "isSigned", page.isSigned);
     in.readBool(o, "leadingZero", page.leadingZero);
     in.readBool(o, "settable", page.settable);
     in.readBool(o, "encrypted", page.encrypted);
     in.readBool(o, "limited", page.limited);
-    in.readSigned(o, "minValue", page.minValue, -32768, 32767);
-    in.readSigned(o, "maxValue", page.maxValue, -32768, 65535);
+    in.readSigned(o, "minValue", page.minValue, qint32(PageRules::kMinimum.min),
+                  qint32(PageRules::kMinimum.max));
+    in.readSigned(o, "maxValue", page.maxValue, qint32(PageRules::kMaximum.min),
+                  qint32(PageRules::kMaximum.max));
     in.readText(o, "paramText", page.paramText);
     // Labels are stored upper-cased, as the editors store them.
     page.paramText = page.paramText.toUpper();
-    if (in.ok() && !isPanelLabel(page.paramText))
+    if (in.ok() && !PageRules::isLabel(page.paramText))
         in.fail(QStringLiteral("\"paramText\" \"%1\" is not a panel label: at most two of "
                                "0-9, - and A B C D E F H L P U")
                     .arg(page.paramText));

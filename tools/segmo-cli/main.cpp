@@ -30,6 +30,7 @@ constexpr Command kCommands[] = {
     {"ports", runPortsCommand, "list the serial ports by COM name"},
     {"decode", runDecodeCommand, "print a compiled panel image as JSON"},
     {"report", runReportCommand, "write a project report or register map"},
+    {"pages", runPagesCommand, "write a project's pages as CSV, or replace them from CSV"},
 };
 
 const Command* findCommand(const QString& name)

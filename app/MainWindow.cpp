@@ -2,6 +2,7 @@
 
 #include "app/DownloadController.h"
 #include "app/MainWindowActions.h"
+#include "app/PageSheetCommands.h"
 #include "app/PortSelection.h"
 #include "app/ProjectDocument.h"
 #include "app/ProjectEditCommands.h"
@@ -116,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     m_reports = new ReportCommands(
         this, m_data.catalogue,
         [this]() -> const CLedProject* { return m_document->openedProject(); }, compile);
+    m_pageSheets = new PageSheetCommands(this, m_data.catalogue, *m_document, *m_editor);
     connect(&m_tools->imageToolProcess(),
             QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &MainWindow::slotMonitorFinished);
@@ -210,9 +212,11 @@ void MainWindow::updateUiState()
     ui->tableWidget->setEnabled(open);
     const MainWindowActions::Actions& a = m_actions;
     for (QAction* action :
-         {a.fileSaveAs, a.fileClose, a.pageAdd, a.pageCopy, a.pageDelete, a.pageUp, a.pageToTop,
-          a.pageDown, a.pageToBottom, a.batchTool, a.download, a.simulator, a.twoRowSimulator,
-          a.model, a.systemSetting, a.dynamicText, a.filePrint, a.exportReport, a.exportMap})
+         {a.fileSaveAs,  a.fileClose, a.pageAdd,         a.pageCopy,     a.pageDelete,
+          a.pageUp,      a.pageToTop, a.pageDown,        a.pageToBottom, a.batchTool,
+          a.download,    a.simulator, a.twoRowSimulator, a.model,        a.systemSetting,
+          a.dynamicText, a.filePrint, a.exportReport,    a.exportMap,    a.exportPages,
+          a.importPages})
         action->setEnabled(open);
     // The panel cannot send its project back: the link has no command for it.
     m_actions.upload->setEnabled(false);
@@ -541,6 +545,16 @@ void MainWindow::on_action_file_export_report_triggered()
 void MainWindow::on_action_file_export_map_triggered()
 {
     m_reports->exportRegisterMap();
+}
+
+void MainWindow::on_action_file_export_pages_triggered()
+{
+    m_pageSheets->exportPages();
+}
+
+void MainWindow::on_action_file_import_pages_triggered()
+{
+    m_pageSheets->importPages();
 }
 
 void MainWindow::on_action_compile_zip_triggered()

@@ -11,6 +11,7 @@
 class CLedProject;
 class CSerialCommandBase;
 class DataFiles;
+class PageSheetCommands;
 class ReportCommands;
 class QLabel;
 class QMimeData;
@@ -92,6 +93,8 @@ public slots:
     void on_action_file_print_triggered();
     void on_action_file_export_report_triggered();
     void on_action_file_export_map_triggered();
+    void on_action_file_export_pages_triggered();
+    void on_action_file_import_pages_triggered();
     void on_action_compile_moniter_triggered();
     void on_action_compile_moniter2_triggered();
     void on_action_err_plce0_triggered();
@@ -132,6 +135,7 @@ private:
     ToolCommands* m_tools = nullptr;
     MainWindowActions::Actions m_actions;
     ReportCommands* m_reports = nullptr;
+    PageSheetCommands* m_pageSheets = nullptr;
     std::future<QList<SystemPort>> m_startPorts;
     QString m_startupProjectPath;
     int m_startupExitCode = 0;

@@ -21,6 +21,8 @@ struct Actions
     QAction* filePrint = nullptr;
     QAction* exportReport = nullptr;
     QAction* exportMap = nullptr;
+    QAction* exportPages = nullptr;
+    QAction* importPages = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
     QAction* pageAdd = nullptr;

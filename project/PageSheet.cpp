@@ -333,6 +333,9 @@ public:
             return {{0, -1, QString(), QStringLiteral("the file has no header row")}};
         readHeader(records.first());
         const int count = records.size() - 1;
+        if (count == 0)
+            add(records.first().line, -1,
+                QStringLiteral("the file has no rows; a project has at least one page"));
         if (count > CLedProject::kMaxPages)
             add(records.at(CLedProject::kMaxPages + 1).line, -1,
                 QStringLiteral("the file has %1 rows; a project has at most %2 pages")

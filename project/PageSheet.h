@@ -47,7 +47,8 @@ struct Problem
 
 // Reads a file for a project of the PLC `plc`, whose word types are the
 // register types a page may use. With no problems, `rows` holds the pages
-// in their order; else every faulty cell is named (at most kMaxProblems).
+// in their order (1 to 100 pages); else every faulty cell is named (at
+// most kMaxProblems).
 QVector<Problem> read(const QByteArray& bytes, const CPlcModel& plc, QVector<Row>& rows);
 constexpr int kMaxProblems = 1000;
 

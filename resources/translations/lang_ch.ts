@@ -1258,6 +1258,22 @@
         <source>导出寄存器表...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出画面...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把全部画面写成电子表格可以打开的 CSV 文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入画面...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用 CSV 文件的各行替换全部画面</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -2063,6 +2079,46 @@
     </message>
     <message>
         <source>动态数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSheetCommands</name>
+    <message>
+        <source>导出画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 是工程文件本身，请选择其他文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLC 型号不在 PLC 列表中，请先选择机型！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有 %1 处错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 有错误，工程没有改变：
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1258,6 +1258,22 @@
         <source>导出寄存器表...</source>
         <translation>Export register map...</translation>
     </message>
+    <message>
+        <source>导出画面...</source>
+        <translation>Export pages...</translation>
+    </message>
+    <message>
+        <source>把全部画面写成电子表格可以打开的 CSV 文件</source>
+        <translation>Write every page to a CSV file that a spreadsheet opens</translation>
+    </message>
+    <message>
+        <source>导入画面...</source>
+        <translation>Import pages...</translation>
+    </message>
+    <message>
+        <source>用 CSV 文件的各行替换全部画面</source>
+        <translation>Replace every page with the rows of a CSV file</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -2066,6 +2082,47 @@
     <message>
         <source>动态数字</source>
         <translation>Dynamic</translation>
+    </message>
+</context>
+<context>
+    <name>PageSheetCommands</name>
+    <message>
+        <source>导出画面</source>
+        <translation>Export pages</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>%1 是工程文件本身，请选择其他文件！</source>
+        <translation>%1 is the project file itself; choose another file.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>PLC 型号不在 PLC 列表中，请先选择机型！</source>
+        <translation>The project's PLC is not in the PLC list; choose the model first.</translation>
+    </message>
+    <message>
+        <source>导入画面</source>
+        <translation>Import pages</translation>
+    </message>
+    <message>
+        <source>另有 %1 处错误</source>
+        <translation>and %1 more faults</translation>
+    </message>
+    <message>
+        <source>%1 有错误，工程没有改变：
+%2</source>
+        <translation>%1 has faults; the project is unchanged:
+%2</translation>
     </message>
 </context>
 </TS>

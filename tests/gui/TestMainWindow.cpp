@@ -883,6 +883,14 @@ void TestMainWindow::undoAndRedo_data()
         << QString::fromUtf8("上移至顶层");
     QTest::newRow("model dialog") << ProjectChange([](TestMainWindow& t) { t.choosePlcVendor(1); })
                                   << QString::fromUtf8("选择机型");
+    QTest::newRow("import pages") << ProjectChange([](TestMainWindow& t) {
+        QFile file(t.m_dir->path(QStringLiteral("pages.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("register,label,t_lamp\r\nD5,A,3\r\nD6,B,\r\nD7,C,1\r\n");
+        file.close();
+        UserPrompt::queueFileName(file.fileName());
+        t.action("action_file_import_pages")->trigger();
+    }) << QString::fromUtf8("导入画面");
 }
 
 // Every change is one step: undo brings back the saved project exactly (and

@@ -1,16 +1,19 @@
 #include "ProgramDir.h"
 #include "app/MainWindow.h"
+#include "project/CLedProject.h"
 #include "ui/UserPrompt.h"
 
 #include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTableWidget>
 #include <QtTest>
 #include <unistd.h>
 
-// File > Print..., Export report... and Export register map... on the
-// demo project, every dialog answered through the prompt seam.
+// File > Print..., Export report..., Export register map..., Export pages...
+// and Import pages... on the demo project, every dialog answered through
+// the prompt seam.
 class TestReportCommands : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ private slots:
     void exportNeverReplacesTheProject_data();
     void exportNeverReplacesTheProject();
     void printPreviewShowsTheReport();
+    void importReplacesThePages();
+    void faultyPagesChangeNothing();
 
 private:
     QAction* action(const char* name) const
@@ -31,6 +36,8 @@ private:
         return m_window->findChild<QAction*>(QLatin1String(name));
     }
     void openDemo();
+    // Writes `text` to a file of the program folder and imports it.
+    void importPages(const QByteArray& text);
 
     std::unique_ptr<ProgramDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
@@ -60,12 +67,13 @@ void TestReportCommands::openDemo()
 
 void TestReportCommands::onlyWithAProject()
 {
-    for (const char* name :
-         {"action_file_print", "action_file_export_report", "action_file_export_map"})
+    const char* const names[] = {"action_file_print", "action_file_export_report",
+                                 "action_file_export_map", "action_file_export_pages",
+                                 "action_file_import_pages"};
+    for (const char* name : names)
         QVERIFY2(!action(name)->isEnabled(), name);
     openDemo();
-    for (const char* name :
-         {"action_file_print", "action_file_export_report", "action_file_export_map"})
+    for (const char* name : names)
         QVERIFY2(action(name)->isEnabled(), name);
     QCOMPARE(action("action_file_print")->shortcut(), QKeySequence(QKeySequence::Print));
 }
@@ -84,6 +92,13 @@ void TestReportCommands::exportFiles_data()
                                   << "map.csv"
                                   << QByteArray("register,station,bits,access,uses,conflict\r\n"
                                                 "D0,0,16,");
+    QTest::newRow("pages, suffix added")
+        << "action_file_export_pages"
+        << "pages"
+        << "pages.csv"
+        << QByteArray("index,label,description,register,station,words,digits,decimals,signed,"
+                      "leading_zeros,settable,password,limited,minimum,maximum,t_lamp,f_lamp,"
+                      "flickers,key\r\n0,P1,");
     QTest::newRow("cancelled") << "action_file_export_map"
                                << ""
                                << "" << QByteArray();
@@ -161,6 +176,51 @@ void TestReportCommands::printPreviewShowsTheReport()
     action("action_file_print")->trigger();
     QVERIFY(pages >= 2);
     QVERIFY(letterOrA4);
+}
+
+void TestReportCommands::importPages(const QByteArray& text)
+{
+    QFile file(m_dir->path(QStringLiteral("pages.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    UserPrompt::queueFileName(file.fileName());
+    action("action_file_import_pages")->trigger();
+}
+
+// The file's rows become the pages, in the table too, as one undo step.
+void TestReportCommands::importReplacesThePages()
+{
+    openDemo();
+    importPages("label;register;description\r\n'01;D7;first\r\nA;D8;second\r\n");
+    QCOMPARE(UserPrompt::messages(), QStringList());
+    const CLedProject* project = m_window->currentProject();
+    QCOMPARE(project->pageCount(), 2);
+    QCOMPARE(project->pageAddress(1), 8u);
+    auto* table = m_window->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("01"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("second"));
+    QVERIFY(project->isModified);
+    QCOMPARE(action("action_edit_undo")->text(), QString::fromUtf8("撤销 导入画面"));
+    action("action_edit_undo")->trigger();
+    QCOMPARE(m_window->currentProject()->pageCount(), 5);
+    QCOMPARE(table->rowCount(), 5);
+    QVERIFY(!m_window->currentProject()->isModified);
+}
+
+// A file with faults names each in one box and leaves the project as it was.
+void TestReportCommands::faultyPagesChangeNothing()
+{
+    openDemo();
+    importPages("register,digits\r\nD1,7\r\nQ2,4\r\n");
+    QCOMPARE(UserPrompt::messages().size(), 1);
+    const QString box = UserPrompt::messages().first();
+    QVERIFY2(box.contains(QStringLiteral("line 2, column B (digits): 7 is not from 1 to 6")) &&
+                 box.contains(QStringLiteral("line 3, column A (register): \"Q2\"")),
+             qPrintable(box));
+    QCOMPARE(m_window->currentProject()->pageCount(), 5);
+    QVERIFY(!m_window->currentProject()->isModified);
+    QVERIFY(!action("action_edit_undo")->isEnabled());
 }
 
 QTEST_MAIN(TestReportCommands)

@@ -113,7 +113,6 @@ void TestPageSheet::readsGoodFiles_data()
 
     QTest::newRow("register alone: a new page's values")
         << sheet({"register", "D5"}) << 0 << QStringList{kNewPageD5};
-    QTest::newRow("a header only: no pages") << sheet({"register"}) << 0 << QStringList();
     QTest::newRow("columns in any order, named as people write them")
         << sheet({"Key;Register ;Leading Zeros;LABEL", "3;D1;yes;ab"}) << 0
         << QStringList{"AB||D1|0|1|4|0|01000|0|32767|0|0||3"};
@@ -271,6 +270,9 @@ void TestPageSheet::namesEveryFaultyCell_data()
     QStringList tooMany{QStringLiteral("register")};
     for (int i = 0; i < 101; ++i)
         tooMany << QStringLiteral("D%1").arg(i);
+    QTest::newRow("a header alone")
+        << sheet({"register"})
+        << QStringList{"line 1: the file has no rows; a project has at least one page"};
     QTest::newRow("101 rows")
         << sheet(tooMany)
         << QStringList{"line 102: the file has 101 rows; a project has at most 100 pages"};

@@ -104,6 +104,9 @@ private slots:
     void importRefuses();
     void importTakesWhatTheEditorsWrite();
     void partialLinkTakesTheChosenPlcDefaults();
+    void pagesThroughASpreadsheetFile();
+    void pagesRefuses_data();
+    void pagesRefuses();
     void catalog();
     void demoProjectMatchesItsSource();
     void downloadToTheEmulator();
@@ -1014,6 +1017,79 @@ void TestSegmoCli::importRefuses()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QVERIFY(!QFile::exists(path(QStringLiteral("bad.kavio"))));
+}
+
+// Export, an edit in the file, import: the project takes the edit and
+// writes the edited file back exactly.
+void TestSegmoCli::pagesThroughASpreadsheetFile()
+{
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/demo.kavio"), path("demo.kavio")));
+    const Run exported = run({QStringLiteral("pages"), QStringLiteral("demo.kavio")});
+    QCOMPARE(exported.exitCode, 0);
+    QVERIFY(exported.out.startsWith("index,label,description,register,"));
+    QByteArray edited = exported.out;
+    edited.replace(",D100,", ",D200,");
+    writeFile(QStringLiteral("pages.csv"), edited);
+    const Run imported = run({QStringLiteral("pages"), QStringLiteral("demo.kavio"),
+                              QStringLiteral("--import"), QStringLiteral("pages.csv")});
+    QVERIFY2(imported.exitCode == 0, qPrintable(imported.err));
+    QVERIFY2(imported.err.contains(QStringLiteral("imported 5 page(s) into demo.kavio")),
+             qPrintable(imported.err));
+    QCOMPARE(run({QStringLiteral("pages"), QStringLiteral("demo.kavio"), QStringLiteral("-o"),
+                  QStringLiteral("again.csv")})
+                 .exitCode,
+             0);
+    QFile again(path(QStringLiteral("again.csv")));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), edited);
+}
+
+void TestSegmoCli::pagesRefuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("sheet"); // written to sheet.csv
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList import{"pages", "demo.kavio", "--import", "sheet.csv"};
+    QTest::newRow("a faulty file names every fault")
+        << import << QByteArray("register;digits\r\nD1;7\r\nQ2;0\r\n") << 1
+        << QStringList{"sheet.csv: line 2, column B (digits): 7 is not from 1 to 6",
+                       "sheet.csv: line 3, column A (register): \"Q2\"",
+                       "sheet.csv: line 3, column B (digits): 0 is not from 1 to 6",
+                       "demo.kavio is unchanged"};
+    QTest::newRow("both ways at once")
+        << QStringList{"pages", "demo.kavio", "-o", "x.csv", "--import", "sheet.csv"}
+        << QByteArray("register\r\nD1\r\n") << 1 << QStringList{"give one"};
+    QTest::newRow("into standard input")
+        << QStringList{"pages", "-", "--import", "sheet.csv"} << QByteArray("register\r\nD1\r\n")
+        << 1 << QStringList{"not of standard input"};
+    QTest::newRow("no such sheet") << QStringList{"pages", "demo.kavio", "--import", "missing.csv"}
+                                   << QByteArray() << 1 << QStringList{"missing.csv"};
+    QTest::newRow("no such project")
+        << QStringList{"pages", "missing.kavio", "--import", "sheet.csv"}
+        << QByteArray("register\r\nD1\r\n") << 2 << QStringList{"cannot open project"};
+    QTest::newRow("written over the project")
+        << QStringList{"pages", "demo.kavio", "-o", "demo.kavio"} << QByteArray() << 4
+        << QStringList{"is the project itself"};
+}
+
+void TestSegmoCli::pagesRefuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, sheet);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, messages);
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/demo.kavio"), path("demo.kavio")));
+    if (!sheet.isEmpty())
+        writeFile(QStringLiteral("sheet.csv"), sheet);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    for (const QString& message : messages)
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QFile project(path(QStringLiteral("demo.kavio")));
+    QFile demo(kExamples + QStringLiteral("/demo.kavio"));
+    QVERIFY(project.open(QIODevice::ReadOnly) && demo.open(QIODevice::ReadOnly));
+    QCOMPARE(project.readAll(), demo.readAll());
 }
 
 void TestSegmoCli::catalog()

@@ -7,7 +7,7 @@ set -u
 script=$1
 PATH="$2:$PATH"
 cd "$(mktemp -d)" || exit 1
-touch a.kavio b.hex notes.txt
+touch a.kavio b.hex notes.txt pages.csv
 # shellcheck source=/dev/null
 source "$script"
 failures=0
@@ -48,6 +48,10 @@ expect "0 1 " segmo-cli new p --vendor 1 --plc ""
 expect "0 " segmo-cli new p --vendor 2 --plc ""
 expect "csv html pdf " segmo-cli report a.kavio --format ""
 expect "--format " segmo-cli report a.kavio --f
+expect "pages " segmo-cli pa
+expect "a.kavio " segmo-cli pages ""
+expect "--help --import --output " segmo-cli pages a.kavio --
+expect "pages.csv " segmo-cli pages a.kavio --import ""
 if ((failures > 0)); then
     exit 1
 fi

@@ -31,6 +31,12 @@ void DownloadController::stop()
         m_worker->stop();
 }
 
+void DownloadController::cancelJob()
+{
+    if (m_worker->isBusy())
+        m_worker->cancelTransfer();
+}
+
 bool DownloadController::canStart() const
 {
     return m_download->isEnabled() && !m_worker->isBusy();
@@ -97,6 +103,6 @@ void DownloadController::transferStarted(uint total)
 
 void DownloadController::usePort(const QString& port)
 {
-    m_worker->closePort();
+    m_worker->releasePort();
     m_worker->setPortName(port);
 }

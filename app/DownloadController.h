@@ -34,6 +34,9 @@ public:
     bool canStart() const;
     // Discards the queue and ends the worker (the window's end).
     void stop();
+    // Breaks off a running download because the program ends (a signal):
+    // the job ends at once and releases the port.
+    void cancelJob();
 
     // Opens the port (a box says why it cannot) and runs the download dialog
     // for the image; force: the firmware is flashed even when current.

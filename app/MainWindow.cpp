@@ -24,6 +24,7 @@
 #include "ui/WindowPlacement.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -413,6 +414,12 @@ void MainWindow::showEvent(QShowEvent* event)
     // it starts once the window is up, not while it is being built.
     QTimer::singleShot(SerialSleep::scaledMs(kStartCheckDelayMs), this,
                        [this] { UpdateCommand::run(this, false); });
+}
+
+void MainWindow::endOnSignal()
+{
+    m_download->cancelJob();
+    QApplication::closeAllWindows();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -55,6 +55,10 @@ public:
     // Nonzero when the start-up update check found ZtVersion.dll missing or
     // broken: Segmo ends with this code instead of showing the window.
     int startupExitCode() const { return m_startupExitCode; }
+    // Ends Segmo for SIGINT, SIGTERM or SIGHUP: a running download is
+    // cancelled (the port released) and every window closes as a user closes
+    // it, so a modified project still gets its save question.
+    void endOnSignal();
 
 public slots:
     void on_action_file_new_triggered();

@@ -4,6 +4,7 @@
 #include "app/StartOptions.h"
 #include "platform/ProgramFolder.h"
 #include "resources/TranslationResources.h"
+#include "serial/InterruptWatcher.h"
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowStyle.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
         QDir().mkpath(QStringLiteral("%1/%2/").arg(programDir(), QStringLiteral("Firm")));
     if (!options.path().isEmpty())
         window.setStartupProject(options.path());
+    InterruptWatcher interrupt([&window] { window.endOnSignal(); });
     window.show();
     // Named only now: X11 has taken the window class from the name above.
     QCoreApplication::setOrganizationName(QStringLiteral("Kavio"));

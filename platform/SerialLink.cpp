@@ -88,13 +88,14 @@ bool SerialLink::open(const std::string& device, unsigned baud)
 bool SerialLink::claim(int fd, const std::string& device)
 {
     // Two programs must never share the panel's port: another program's
-    // flock or TIOCEXCL (root opens such a port all the same) means busy.
-    int exclusive = 0;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-        (ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0)) {
+    // flock (or live UUCP lock file, checked before the open) means busy.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         errno = EBUSY;
         return false;
     }
+    // TIOCEXCL without any lock holder was left by a program that was killed
+    // (a pseudo-terminal keeps it while its other side lives): only root got
+    // this far, and takes the port back; ours is lifted on close.
     m_setExclusive = ioctl(fd, TIOCEXCL) == 0;
     m_lockPath = UucpLock::acquire(device);
     return true;

@@ -28,7 +28,8 @@ public:
     // announced to other programs by a UUCP lock file where a lock folder
     // is writable.
     // On failure errno says why: EBUSY when another program holds the port
-    // (flock, TIOCEXCL or a live UUCP lock file), EINVAL for a baud rate that
+    // (its flock or live UUCP lock file; for all but root also TIOCEXCL,
+    // which root takes back when no program holds a lock), EINVAL for a baud rate that
     // cannot be set, else the system's reason for the failed open.
     bool open(const std::string& device, unsigned baud);
     bool isOpen() const { return m_fd.load() >= 0; }

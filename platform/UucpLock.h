@@ -12,8 +12,10 @@ namespace UucpLock {
 std::string fileName(const std::string& device);
 
 // The pid of a live process other than this one that holds a lock file for
-// the device, or 0. Stale files (their process is gone) do not count.
-long holder(const std::string& device);
+// the device, or 0; lockFile, when given, receives the file's path. Stale
+// files (their process is gone, or its pid now names a process that started
+// after the file was written) do not count.
+long holder(const std::string& device, std::string* lockFile = nullptr);
 
 // Writes this process's lock file for the device (HDB format: the pid in ten
 // characters and a newline) into the first lock folder that takes it,

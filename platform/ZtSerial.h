@@ -14,7 +14,8 @@ extern "C" {
 
 /* Opens COM<port>, closing any port that is open; nonzero when opened. On
  * failure errno says why: EBUSY when another program holds the port (its
- * flock, TIOCEXCL or a live UUCP lock file), EINVAL for a ZTSERIAL_BAUD that
+ * flock or live UUCP lock file; for all but root also TIOCEXCL, which root
+ * takes back when no program holds a lock), EINVAL for a ZTSERIAL_BAUD that
  * cannot be set, else the system's reason (EACCES, ENOENT, ...). */
 int mOpenPort(int port);
 /* Nonzero while a port is open. */

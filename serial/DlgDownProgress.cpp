@@ -143,7 +143,7 @@ void DlgDownProgress::closeEvent(QCloseEvent* event)
         // Between blocks, pauses and re-opens: the job ends for good.
         m_worker->cancelTransfer();
     } else {
-        m_worker->closePort();
+        m_worker->releasePort();
     }
     event->accept();
     QDialog::reject();

@@ -90,7 +90,7 @@ QString systemReason(int error)
 
 namespace PortFailure {
 
-QString reason(const QString& device, int error, long holder)
+QString reason(const QString& device, int error, long holder, const QString& lockFile)
 {
     const QString shown = shownDevice(device);
     switch (error) {
@@ -105,8 +105,13 @@ QString reason(const QString& device, int error, long holder)
         return tr("%1：不是串口设备").arg(shown);
     case EBUSY:
     case EWOULDBLOCK:
-        return holder > 0 ? tr("%1：已被进程 %2 占用").arg(shown).arg(holder)
-                          : tr("%1：已被其他程序占用").arg(shown);
+        if (holder > 0)
+            return tr("%1：已被进程 %2 占用（锁文件 %3）").arg(shown).arg(holder).arg(lockFile);
+        // Without a lock holder it may be TIOCEXCL that a killed program
+        // left: a pseudo-terminal keeps it while its other side lives.
+        return tr("%1：已被其他程序占用；如果没有程序在用它，那是被强行结束的程序留下的独占模式："
+                  "请重新插拔下载线（或以 root 用户打开它一次）")
+            .arg(shown);
     default:
         return QStringLiteral("%1: %2").arg(shown, systemReason(error));
     }
@@ -119,8 +124,9 @@ QString forPort(int number, int error)
     const std::string device = ComPortNames::devicePath(number);
     if (device.empty())
         return tr("COM%1 没有对应的设备").arg(number);
-    return reason(QString::fromStdString(device), error,
-                  error == EBUSY ? UucpLock::holder(device) : 0);
+    std::string lockFile;
+    const long holder = error == EBUSY ? UucpLock::holder(device, &lockFile) : 0;
+    return reason(QString::fromStdString(device), error, holder, QString::fromStdString(lockFile));
 }
 
 } // namespace PortFailure

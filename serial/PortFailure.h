@@ -7,9 +7,11 @@
 // permission, what to do about it.
 namespace PortFailure {
 
-// For the device that was tried; error is the errno of the failed open and
-// holder the pid of the program that holds the port, when known.
-QString reason(const QString& device, int error, long holder = 0);
+// For the device that was tried; error is the errno of the failed open,
+// holder the pid of the program that holds the port, when known, and
+// lockFile its UUCP lock file.
+QString reason(const QString& device, int error, long holder = 0,
+               const QString& lockFile = QString());
 
 // For COM<number> after the transport library failed to open it with error;
 // empty when error is 0 (no reason known).

@@ -10,6 +10,7 @@
 
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 constexpr int kOpenPauseMs = 100;
@@ -35,7 +36,7 @@ QSerialThread::~QSerialThread()
         wait();
     }
     discardQueue();
-    closePort();
+    releasePort();
 }
 
 void QSerialThread::append(CSerialCommandBase* command)
@@ -167,17 +168,34 @@ bool QSerialThread::openPort()
     }
     emit sendCmdUpdate(number);
     int error = 0;
-    const bool opened = m_transport.openPort(number, &error);
+    const bool claimed = claim(number);
+    const bool opened = claimed && m_transport.openPort(number, &error);
     if (!opened) {
-        const QString failure = PortFailure::forPort(number, error);
-        QMutexLocker lock(&m_nameLock);
-        m_openFailure = failure;
+        const QString failure = PortFailure::forPort(number, claimed ? error : EBUSY);
+        {
+            QMutexLocker lock(&m_nameLock);
+            m_openFailure = failure;
+        }
+        if (!isBusy())
+            m_claim.release(); // no job goes on to use it
     }
     if (opened)
         m_transport.setTimeout(kDefaultTimeoutMs, kDefaultTimeoutMs, kDefaultTimeoutMs,
                                kDefaultTimeoutMs, kDefaultTimeoutMs);
     SerialSleep::sleepMs(kOpenPauseMs);
     return opened;
+}
+
+bool QSerialThread::claim(int number)
+{
+    const std::string device = ComPortNames::devicePath(number);
+    return device.empty() || m_claim.take(device) == 0;
+}
+
+void QSerialThread::releasePort()
+{
+    closePort();
+    m_claim.release();
 }
 
 QString QSerialThread::openFailure() const
@@ -190,7 +208,7 @@ CSerialCommandBase* QSerialThread::takeNext()
 {
     QMutexLocker lock(&m_queueLock);
     while (m_queue.isEmpty()) {
-        closePort();
+        releasePort();
         m_queueSignal.wait(&m_queueLock);
     }
     m_running = m_queue.first() != nullptr;
@@ -267,17 +285,18 @@ void QSerialThread::run()
     for (;;) {
         CSerialCommandBase* command = takeNext();
         if (!command) {
-            closePort();
+            releasePort();
             return;
         }
         if (!isPortOpen() && !openPort()) {
+            releasePort();
             finish(OpenFailed, command);
             continue;
         }
         const uint result = execute(command);
         if (result != Ok)
             discardQueue();
-        closePort();
+        releasePort(); // before the reply: whoever reads it may use the port
         finish(result, command);
     }
 }

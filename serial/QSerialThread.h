@@ -2,6 +2,7 @@
 
 #include "serial/CSerialCommandBase.h"
 #include "serial/DownloadState.h"
+#include "serial/PortClaim.h"
 
 #include <QColor>
 #include <QList>
@@ -53,11 +54,15 @@ public:
     void setFirmwareDir(const QString& dir);
     QStringList firmwareDirs() const;
 
-    // Port operations, from the worker and for the GUI's trial open.
+    // Port operations, from the worker and for the GUI's trial open. The
+    // first open claims the port for the job (PortClaim): a job's own close
+    // keeps the claim, releasePort() ends it as the job is answered, and an
+    // open that fails outside a job ends it too.
     int getUsbPort();
     bool isPortOpen();
     void closePort();
     bool openPort();
+    void releasePort();
     // Why the last open that failed did fail (device, reason, what to do);
     // empty when the transport gave no reason.
     QString openFailure() const;
@@ -91,6 +96,9 @@ private:
     void finish(uint result, CSerialCommandBase* command);
     uint runDownload(CSerialCommandBase& command);
     void setState(DownloadState state);
+    // Claims COM<number>'s device for the job; false while another program
+    // holds it.
+    bool claim(int number);
 
     SerialTransport& m_transport;
     QList<CSerialCommandBase*> m_queue;
@@ -101,6 +109,7 @@ private:
     QString m_portName = QStringLiteral("COM8");
     QString m_firmwareDir;
     QString m_openFailure;
+    PortClaim m_claim;
     std::atomic<bool> m_cancelRequested{false};
     std::atomic<DownloadState> m_state{DownloadState::Idle};
 };

@@ -22,7 +22,8 @@ void probePort(SystemPort& port)
     port.busy = state.status == PortProbe::State::Busy;
     port.problem = state.status == PortProbe::State::Free
                        ? QString()
-                       : PortFailure::reason(port.device, state.error, state.holder);
+                       : PortFailure::reason(port.device, state.error, state.holder,
+                                             QString::fromStdString(state.lockFile));
 }
 
 SystemPort port(int number, const QString& device)

@@ -1579,11 +1579,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1：已被进程 %2 占用</source>
+        <source>%1：已被进程 %2 占用（锁文件 %3）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1：已被其他程序占用</source>
+        <source>%1：已被其他程序占用；如果没有程序在用它，那是被强行结束的程序留下的独占模式：请重新插拔下载线（或以 root 用户打开它一次）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

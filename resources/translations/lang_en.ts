@@ -1581,12 +1581,12 @@
         <translation>%1: no such device</translation>
     </message>
     <message>
-        <source>%1：已被进程 %2 占用</source>
-        <translation>%1: in use by process %2</translation>
+        <source>%1：已被进程 %2 占用（锁文件 %3）</source>
+        <translation>%1: in use by process %2 (lock file %3)</translation>
     </message>
     <message>
-        <source>%1：已被其他程序占用</source>
-        <translation>%1: in use by another program</translation>
+        <source>%1：已被其他程序占用；如果没有程序在用它，那是被强行结束的程序留下的独占模式：请重新插拔下载线（或以 root 用户打开它一次）</source>
+        <translation>%1: in use by another program; if no program uses it, a program that was killed left it exclusive: unplug and replug the cable (or open it once as root)</translation>
     </message>
     <message>
         <source>COM%1 没有对应的设备</source>

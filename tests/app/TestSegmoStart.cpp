@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 // Segmo started as a process from a program directory of its own, with or
 // without a usable ZtVersion.dll beside it.
@@ -18,6 +19,8 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void relativeProjectPath();
+    void endsCleanlyOnSignals_data();
+    void endsCleanlyOnSignals();
     void startLoadsOnlyWhatTheWindowNeeds_data();
     void startLoadsOnlyWhatTheWindowNeeds();
     void filesOfAnInstalledProgram_data();
@@ -225,6 +228,67 @@ void TestSegmoStart::relativeProjectPath()
     QVERIFY2(recent.allKeys().size() == 1, qPrintable(recent.allKeys().join(u' ')));
     QCOMPARE(recent.value(recent.allKeys().first()).toString(),
              work + QStringLiteral("/demo.kavio"));
+}
+
+// Whether the process has its own handler for the signal (SigCgt of
+// /proc/<pid>/status): until then the signal would end it the hard way.
+bool catches(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    }
+    return false;
+}
+
+void TestSegmoStart::endsCleanlyOnSignals_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("signalNumber");
+    for (const char* program : {"Segmo", "segmo-batch", "segmo-simulator"}) {
+        for (const auto& [number, name] : {std::pair<int, const char*>{SIGINT, "SIGINT"},
+                                           {SIGTERM, "SIGTERM"},
+                                           {SIGHUP, "SIGHUP"}})
+            QTest::addRow("%s %s", program, name) << QString::fromLatin1(program) << number;
+    }
+}
+
+// Ctrl+C, a stop request or a closed terminal ends each windowed program
+// through its windows' normal close (Segmo cancels a download and releases
+// the port first), not by the signal's default, which leaves a port locked.
+void TestSegmoStart::endsCleanlyOnSignals()
+{
+    QFETCH(QString, program);
+    QFETCH(int, signalNumber);
+    QTemporaryDir dir;
+    QString executable = QStringLiteral(SEGMO_PROGRAM_DIR "/") + program;
+    QStringList arguments;
+    if (program == QLatin1String("Segmo")) {
+        makeProgramFolder(dir.path(), QStringLiteral(SEGMO_FAKE_ZT_DIR "/ZtVersion.dll"));
+        executable = dir.filePath(program);
+    } else if (program == QLatin1String("segmo-simulator")) {
+        arguments << QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio");
+    }
+    QProcessEnvironment environment = unattended(dir.filePath(QStringLiteral("home")));
+    environment.remove(QStringLiteral("SEGMO_QUIT_WHEN_IDLE"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(executable, arguments);
+    QVERIFY(process.waitForStarted());
+    const bool caught =
+        QTest::qWaitFor([&] { return catches(process.processId(), signalNumber); }, 60000);
+    if (process.state() == QProcess::Running)
+        ::kill(pid_t(process.processId()), signalNumber);
+    const bool ended = process.waitForFinished(30000);
+    if (!ended)
+        process.kill();
+    QVERIFY(caught);
+    QVERIFY(ended);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
 }
 
 // What the first window does not need stays unloaded until it is used: the

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <atomic>
 #include <cerrno>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -213,7 +214,8 @@ void TestSerialLink::portIsExclusive()
 // Another program's hold on the port, as the rows of busyPortIsRefused make it.
 enum class Holder
 {
-    TiocExcl,
+    FlockAndTiocExcl, // a live program of ours
+    LeftExclusive,    // TIOCEXCL that a killed program left, no lock at all
     LiveUucpLock,
     StaleUucpLock
 };
@@ -223,7 +225,9 @@ void TestSerialLink::busyPortIsRefused_data()
 {
     QTest::addColumn<Holder>("holder");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("TIOCEXCL of another program") << Holder::TiocExcl << true;
+    QTest::newRow("flock and TIOCEXCL of another program") << Holder::FlockAndTiocExcl << true;
+    // Root takes it back, and lifts it on close.
+    QTest::newRow("TIOCEXCL left by a killed program") << Holder::LeftExclusive << false;
     QTest::newRow("UUCP lock of a live process") << Holder::LiveUucpLock << true;
     QTest::newRow("UUCP lock of a process that is gone") << Holder::StaleUucpLock << false;
 }
@@ -239,8 +243,12 @@ void TestSerialLink::busyPortIsRefused()
     QVERIFY(other >= 0);
     QProcess sleeper;
     qint64 pid = 0;
-    if (holder == Holder::TiocExcl) {
+    if (holder == Holder::LeftExclusive && geteuid() != 0)
+        QSKIP("only root opens a port that another descriptor holds exclusive");
+    if (holder == Holder::FlockAndTiocExcl || holder == Holder::LeftExclusive) {
         QCOMPARE(ioctl(other, TIOCEXCL), 0);
+        if (holder == Holder::FlockAndTiocExcl)
+            QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
     } else {
         qputenv("ZTSERIAL_LOCK_DIR", m_dir->path().toUtf8());
         if (holder == Holder::LiveUucpLock) {
@@ -272,7 +280,7 @@ void TestSerialLink::busyPortIsRefused()
     if (refused)
         QCOMPARE(error, EBUSY);
     // Closing never lifts another program's exclusive hold.
-    QCOMPARE(exclusive != 0, holder == Holder::TiocExcl);
+    QCOMPARE(exclusive != 0, holder == Holder::FlockAndTiocExcl);
 }
 
 void TestSerialLink::lockFileWhileOpen_data()
@@ -322,11 +330,12 @@ void TestSerialLink::lockFileWhileOpen()
 // Whose lock file it is, as lockFileHolder's rows write it.
 enum class LockPid
 {
-    Live,  // a process that runs
-    Self,  // this process
-    Gone,  // above any pid_max
-    Above, // above 2^31: cut to an int, it would name pid 1
-    None   // an empty file
+    Live,   // a process that runs
+    Self,   // this process
+    Gone,   // above any pid_max
+    Above,  // above 2^31: cut to an int, it would name pid 1
+    None,   // an empty file
+    Reused, // a live process that started an hour after the file was written
 };
 Q_DECLARE_METATYPE(LockPid)
 
@@ -343,6 +352,7 @@ void TestSerialLink::lockFileHolder_data()
     QTest::newRow("this process's own pid, binary") << LockPid::Self << true << false;
     QTest::newRow("a pid above 2^31") << LockPid::Above << false << false;
     QTest::newRow("an empty file") << LockPid::None << false << false;
+    QTest::newRow("a reused pid") << LockPid::Reused << false << false;
 }
 
 // Another program's lock file makes the port busy only while its process
@@ -357,6 +367,7 @@ void TestSerialLink::lockFileHolder()
     qint64 number = 0;
     switch (pid) {
     case LockPid::Live:
+    case LockPid::Reused:
         sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(sleeper.waitForStarted());
         number = sleeper.processId();
@@ -382,15 +393,21 @@ void TestSerialLink::lockFileHolder()
     } else if (pid != LockPid::None) {
         lock.write(QByteArray::number(number).rightJustified(10) + '\n');
     }
+    QVERIFY(lock.flush()); // before the time is set: a later write would move it
+    if (pid == LockPid::Reused)
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
     lock.close();
     qputenv("ZTSERIAL_LOCK_DIR", m_dir->path().toUtf8());
-    const long holder = UucpLock::holder(device);
+    std::string lockFile;
+    const long holder = UucpLock::holder(device, &lockFile);
     qunsetenv("ZTSERIAL_LOCK_DIR");
     if (sleeper.state() != QProcess::NotRunning) {
         sleeper.kill();
         sleeper.waitForFinished();
     }
     QCOMPARE(holder, holds ? long(number) : 0L);
+    QCOMPARE(QString::fromStdString(lockFile), holds ? lock.fileName() : QString());
 }
 
 // Another program that took the lock file over (after calling ours stale)

@@ -63,6 +63,8 @@ private slots:
     void cancelHoldsTheStateToTheEnd();
     void repeatedBlock_data();
     void emulatorUsesSegmosPortFolder();
+    void portClaimSpansTheJob_data();
+    void portClaimSpansTheJob();
     void repeatedBlock();
 
 private:
@@ -310,6 +312,50 @@ void TestDownloadEndToEnd::faults()
     else
         QCOMPARE(m_probe->logsIn(kRed).value(0), QString::fromUtf8("下载失败..."));
     QVERIFY(!m_worker->isTransferring());
+}
+
+void TestDownloadEndToEnd::portClaimSpansTheJob_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("a download with a firmware update") << true;
+    QTest::newRow("no panel: the open fails") << false;
+}
+
+// The job's lock file lies from its first open to its reply: it is there
+// while the job has closed the port to re-open it, and gone when the reply
+// is sent, so whoever acts on the reply finds the port free.
+void TestDownloadEndToEnd::portClaimSpansTheJob()
+{
+    QFETCH(bool, panel);
+    const QString locks = m_dir->filePath(QStringLiteral("locks"));
+    QVERIFY(QDir().mkpath(locks));
+    qputenv("ZTSERIAL_LOCK_DIR", locks.toUtf8());
+    auto restore = qScopeGuard([] { qunsetenv("ZTSERIAL_LOCK_DIR"); });
+    const auto lockFiles = [locks] { return QDir(locks).entryList(QDir::Files).size(); };
+    QFile newer(firmwareDir() + QStringLiteral("/10901.xbin"));
+    QVERIFY(newer.open(QIODevice::WriteOnly));
+    newer.write(firmware(kFlag, kModel, kVersion + 1));
+    newer.close();
+    if (panel)
+        QVERIFY(m_emulator->start({}));
+    QVector<int> whileReopening;
+    int atReply = -1;
+    connect(
+        m_worker.get(), &QSerialThread::stateChanged, this,
+        [&](DownloadState state) {
+            if (state == DownloadState::Opening && !m_worker->isPortOpen())
+                whileReopening.append(lockFiles());
+        },
+        Qt::DirectConnection);
+    connect(
+        m_worker.get(), &QSerialThread::sendCmdReply, this,
+        [&](uint, CSerialCommandBase*) { atReply = lockFiles(); }, Qt::DirectConnection);
+    QVERIFY(download(image(100)));
+    QCOMPARE(m_probe->replies.at(0).code, panel ? uint(Ok) : uint(OpenFailed));
+    QCOMPARE(whileReopening, panel ? QVector<int>{1} : QVector<int>{});
+    QCOMPARE(atReply, 0);
+    if (panel)
+        QVERIFY(!m_emulator->receivedFirmware().isEmpty());
 }
 
 void TestDownloadEndToEnd::noPanelAttached()

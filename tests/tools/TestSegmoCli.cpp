@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -1317,10 +1318,13 @@ void TestSegmoCli::downloadEndsOnSignal_data()
         << int(SIGTERM) << QStringList{"--silent-save"} << false << "SAV" << QByteArray("5");
     QTest::newRow("SIGINT in the pause after update mode")
         << int(SIGINT) << QStringList() << true << "UPD" << QByteArray("100");
+    QTest::newRow("SIGHUP in the block transfer")
+        << int(SIGHUP) << QStringList{"--delay", "30"} << false << "PRB" << QByteArray("5");
 }
 
-// Ctrl+C cancels the download: the port is closed, and segmo-cli ends with 7
-// at once instead of waiting out a pause or the panel's long time-outs.
+// Ctrl+C, a stop request or a closed terminal cancels the download: the port
+// is released (no lock file, no exclusive mode), and segmo-cli ends with 7 at
+// once instead of waiting out a pause or the panel's long time-outs.
 void TestSegmoCli::downloadEndsOnSignal()
 {
     QFETCH(int, signalNumber);
@@ -1338,7 +1342,10 @@ void TestSegmoCli::downloadEndsOnSignal()
     QVERIFY(emulator.start(emulatorOptions));
     QProcess cli;
     QStringList environment = QProcess::systemEnvironment();
+    const QString locks = path(QStringLiteral("locks"));
+    QVERIFY(QDir().mkpath(locks));
     environment << QStringLiteral("ZTSERIAL_PORT_DIR=") + ports
+                << QStringLiteral("ZTSERIAL_LOCK_DIR=") + locks
                 << QStringLiteral("SEGMO_PAUSE_PERCENT=") + QString::fromLatin1(pausePercent);
     cli.setEnvironment(environment);
     cli.start(kCli, {QStringLiteral("download"), kExamples + QStringLiteral("/demo.kavio"),
@@ -1363,6 +1370,14 @@ void TestSegmoCli::downloadEndsOnSignal()
     const QString errors = QString::fromLocal8Bit(cli.readAllStandardError());
     QVERIFY2(errors.contains(QStringLiteral("download failed (0x8007)")), qPrintable(errors));
     QVERIFY(emulator.savedImage().isEmpty());
+    QCOMPARE(QDir(locks).entryList(QDir::Files), QStringList());
+    const int port = ::open(QFile::encodeName(ports + QStringLiteral("/COM9")).constData(),
+                            O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(port >= 0);
+    int exclusive = 1;
+    QCOMPARE(::ioctl(port, TIOCGEXCL, &exclusive), 0);
+    ::close(port);
+    QCOMPARE(exclusive, 0);
 }
 
 void TestSegmoCli::downloadRefuses_data()
@@ -1472,8 +1487,9 @@ void TestSegmoCli::portProblemsAreNamed_data()
                                  << QStringList{"-> /dev/ttyUSB-unplugged: no such device"};
     QTest::newRow("another program's lock") << "flock"
                                             << "busy" << QStringList{"in use by another program"};
-    QTest::newRow("UUCP lock file") << "uucp"
-                                    << "busy" << QStringList{"in use by process PID"};
+    QTest::newRow("UUCP lock file")
+        << "uucp"
+        << "busy" << QStringList{"in use by process PID (lock file LOCK)"};
     QTest::newRow("not in the device's group")
         << "nobody"
         << "unavailable" << QStringList{"permission denied", "group dialout", "log in again"};
@@ -1512,9 +1528,11 @@ void TestSegmoCli::portProblemsAreNamed()
         sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(sleeper.waitForStarted());
         const QString pid = QString::number(sleeper.processId());
+        const QString lockFile =
+            QString::fromStdString(UucpLock::fileName(pty.slavePath().toStdString()));
         reason.replaceInStrings(QStringLiteral("PID"), pid);
-        writeFile(QString::fromStdString(UucpLock::fileName(pty.slavePath().toStdString())),
-                  pid.toUtf8().rightJustified(10) + '\n');
+        reason.replaceInStrings(QStringLiteral("LOCK"), path(lockFile));
+        writeFile(lockFile, pid.toUtf8().rightJustified(10) + '\n');
     } else if (holder == QLatin1String("nobody") || holder == QLatin1String("owner only")) {
         if (::geteuid() != 0 ||
             QProcess::execute(QStringLiteral("runuser"),

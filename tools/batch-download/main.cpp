@@ -3,6 +3,7 @@
 // then the ledprj.hex that Segmo has just written.
 #include "app/StartOptions.h"
 #include "app/ToolCommands.h"
+#include "serial/InterruptWatcher.h"
 #include "settings/ProcessValues.h"
 #include "tools/batch-download/BatchWindow.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     const QString image =
         options.isSet(QStringLiteral("build")) ? ToolCommands::imageFilePath() : options.path();
     BatchWindow window(image, programDir() + QStringLiteral("/segmo-cli"));
+    // The window's end stops every download (each segmo-cli releases its port).
+    InterruptWatcher interrupt([] { QCoreApplication::quit(); });
     window.show();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "report/RegisterMap.h"
 #include "serial/BatchDownload.h"
 #include "serial/CableStatus.h"
+#include "serial/InterruptWatcher.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialResult.h"
 #include "serial/SerialSleep.h"
@@ -14,7 +15,6 @@
 #include "settings/ProcessValues.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
-#include "tools/segmo-cli/InterruptWatcher.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -93,8 +93,8 @@ int parseRequest(const QStringList& arguments, DownloadRequest& request)
         "frame could be written to it), 2 sending failed (a code of the panel link that\n"
         "no download produces), 3 check failed (a reply that is invalid or not the\n"
         "acknowledgement), 4 time-out (an empty reply), 5 no data to send, 6 no response\n"
-        "(nothing came, or a refusal), 7 cancelled by SIGINT or SIGTERM; 10 bad\n"
-        "arguments, 11 the project cannot be loaded, 12 the image is refused, 13\n"
+        "(nothing came, or a refusal), 7 cancelled by SIGINT, SIGTERM or SIGHUP; 10\n"
+        "bad arguments, 11 the project cannot be loaded, 12 the image is refused, 13\n"
         "ZtSerial.dll cannot be loaded; with several ports the worst (highest) of them."));
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The project file or a compiled image."));

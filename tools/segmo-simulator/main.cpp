@@ -2,6 +2,7 @@
 // would. Installed beside Segmo also as KavioMoniter.exe (one row) and
 // KavioMoniter2.exe (two rows), the names the toolbox starts.
 #include "app/StartOptions.h"
+#include "serial/InterruptWatcher.h"
 #include "simulator/ImageSource.h"
 #include "tools/segmo-simulator/SimulatorCli.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
@@ -38,6 +39,7 @@ int runWindow(int argc, char* argv[])
         return SimulatorCli::BrokenImage;
     }
     SimulatorWindow window(PanelSimulation(std::move(image), rows), QFileInfo(path).fileName());
+    InterruptWatcher interrupt([] { QCoreApplication::quit(); });
     window.show();
     return app.exec();
 }

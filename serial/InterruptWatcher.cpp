@@ -1,4 +1,4 @@
-#include "tools/segmo-cli/InterruptWatcher.h"
+#include "serial/InterruptWatcher.h"
 
 #include <QSocketNotifier>
 #include <csignal>
@@ -24,8 +24,8 @@ void setHandler(void (*handler)(int))
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(number, &action, nullptr);
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 
 class QSocketNotifier;
 
-// Turns SIGINT and SIGTERM into a call on the main thread (through a pipe
-// that the signal handler writes to), so that a download can be cancelled
-// cleanly. A second signal ends the program the usual way.
+// Turns SIGINT, SIGTERM and SIGHUP into a call on the main thread (through a
+// pipe that the signal handler writes to), so that a program that holds a
+// panel port cancels its job and releases the port (lock file, exclusive
+// mode) before it ends. A second signal ends the program the usual way.
 class InterruptWatcher : public QObject
 {
 public:

@@ -10,7 +10,11 @@ namespace {
 void load(LoadedLibrary<CryptoLibrary>& loaded)
 {
     // libssl brings libcrypto with it; both stay loaded, like libcurl.
+    // $ZTVERSION_LIBSSL names another libssl (tests make it unloadable).
+    const QString other = qEnvironmentVariable("ZTVERSION_LIBSSL");
     QLibrary ssl(QStringLiteral("ssl"), 3);
+    if (!other.isEmpty())
+        ssl.setFileName(other);
     QLibrary crypto(QStringLiteral("crypto"), 3);
     if (!ssl.load() || !crypto.load()) {
         loaded.error = ssl.isLoaded() ? crypto.errorString() : ssl.errorString();

@@ -11,12 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -174,6 +177,35 @@ void postToGuiThread(const std::function<void()>& fn)
 {
     if (QCoreApplication::instance())
         QMetaObject::invokeMethod(QCoreApplication::instance(), fn, Qt::QueuedConnection);
+}
+
+bool hostShowsModalWindow()
+{
+    return !OwnApplication::isOwn() && QApplication::activeModalWidget() != nullptr;
+}
+
+bool closeHostWindows(const QWidget* keep)
+{
+    if (OwnApplication::isOwn() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return true;
+    bool closed = true;
+    runOnGuiThread([keep, &closed] {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != keep)
+                windows.append(window);
+        }
+        std::stable_partition(windows.begin(), windows.end(),
+                              [](const QPointer<QWidget>& window) { return window->isModal(); });
+        for (const QPointer<QWidget>& window : qAsConst(windows)) {
+            // A window that an earlier close took with it is gone or hidden.
+            if (window && window->isVisible() && !window->close()) {
+                closed = false;
+                return;
+            }
+        }
+    });
+    return closed;
 }
 
 void endHost(int exitCode)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 // What the library needs of the host and the desktop: the host folder, the
 // preference file, the desktop and documents folders, opening files, the
 // screen resolution, and the host's GUI thread.
@@ -41,6 +43,16 @@ int screenDotsPerInch();
 bool runOnGuiThread(const std::function<void()>& fn);
 // Queues fn to the GUI thread and returns at once.
 void postToGuiThread(const std::function<void()>& fn);
+
+// Whether the host shows a modal window of its own (on the GUI thread).
+bool hostShowsModalWindow();
+
+// Closes the host's windows as its user closes them, modal ones first: each
+// gets its close event, so a modified document gets its save question and
+// a running transfer may refuse. False when one stays open; `keep` (the
+// library's own dialog) is left open. Called from a worker; true for a host
+// without windows of its own.
+bool closeHostWindows(const QWidget* keep);
 
 // Ends the host program with the exit code, through its event loop.
 void endHost(int exitCode);

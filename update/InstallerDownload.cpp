@@ -115,9 +115,17 @@ void startVerified(const QPointer<TransferDialog>& dialog, const QString& url,
         TransferDialog::afterStop(dialog);
         return;
     }
-    if (!SignatureCheck::isAuthentic(launcher.bytes(), signature)) {
+    QString why;
+    switch (SignatureCheck::check(launcher.bytes(), signature, &why)) {
+    case SignatureCheck::Verdict::Authentic:
+        break;
+    case SignatureCheck::Verdict::NotAuthentic:
         refuse(dialog, installer, TransferTexts::signatureInvalid(),
                TransferTexts::unsignedInstaller(installer));
+        return;
+    case SignatureCheck::Verdict::CannotCheck:
+        refuse(dialog, installer, TransferTexts::signatureUncheckable(),
+               TransferTexts::uncheckedInstaller(installer, why));
         return;
     }
     if (!matchesChecksum(launcher.bytes(), texts.sha256)) {
@@ -127,6 +135,14 @@ void startVerified(const QPointer<TransferDialog>& dialog, const QString& url,
     }
     if (cancelled()) {
         TransferDialog::afterStop(dialog);
+        return;
+    }
+    // The host ends as its user ends it, before the installer starts: a
+    // modified document gets its save question, a running transfer its own.
+    // A window that stays open keeps the installer from starting; the
+    // verified download stays for the next try.
+    if (!HostEnvironment::closeHostWindows(dialog.data())) {
+        offerStartAgain(dialog, TransferTexts::hostStaysOpen());
         return;
     }
     copyToDesktop(launcher.privatePath(), texts.displayVersion);

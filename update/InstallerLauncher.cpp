@@ -27,13 +27,19 @@ bool fail(QString* reason, int error)
     return false;
 }
 
+const QString kFolderPrefix = QStringLiteral("ZtSetup-");
+
+QString privateBase()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return base.isEmpty() ? QDir::tempPath() : base;
+}
+
 // A new folder that only we can enter (mkdtemp makes it 0700).
 QByteArray privateFolder(QString* reason)
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/ZtSetup-XXXXXX"));
+    QByteArray pattern = QFile::encodeName(privateBase() + QLatin1Char('/') + kFolderPrefix +
+                                           QStringLiteral("XXXXXX"));
     if (!mkdtemp(pattern.data())) {
         *reason = systemError(errno);
         return QByteArray();
@@ -90,6 +96,26 @@ void InstallerLauncher::discard()
         unlink(m_program.constData());
     if (!m_folder.isEmpty())
         rmdir(m_folder.constData());
+}
+
+void InstallerLauncher::removeLeftovers()
+{
+    const QDir base(privateBase());
+    const QStringList folders = base.entryList({kFolderPrefix + QStringLiteral("??????")},
+                                               QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString& name : folders) {
+        const QByteArray folder = QFile::encodeName(base.filePath(name));
+        struct stat info = {};
+        // Only a folder of our own, as privateFolder makes it.
+        if (lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != getuid())
+            continue;
+        const QStringList files =
+            QDir(base.filePath(name)).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        for (const QString& file : files)
+            unlink((folder + '/' + QFile::encodeName(file)).constData());
+        rmdir(folder.constData());
+    }
 }
 
 bool InstallerLauncher::copyPrivately(const QString& download, QString* reason)

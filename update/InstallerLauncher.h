@@ -28,6 +28,10 @@ public:
     // its folder are removed unless it started.
     bool start(const QString& workingFolder, QString* reason);
 
+    // Removes the private copies of installers that earlier checks started
+    // (a started copy outlives its host; the next check removes it).
+    static void removeLeftovers();
+
 private:
     bool map(QString* reason);
     void discard();

@@ -29,12 +29,13 @@ Key publicKey(const CryptoLibrary& ssl)
 
 } // namespace
 
-bool isAuthentic(const QByteArray& bytes, const QByteArray& signature)
+Verdict check(const QByteArray& bytes, const QByteArray& signature, QString* why)
 {
-    // Without OpenSSL nothing can be verified, so nothing counts as authentic.
-    const CryptoLibrary* ssl = CryptoLibrary::instance();
-    if (!ssl || signature.size() != kSignatureSize)
-        return false;
+    const CryptoLibrary* ssl = CryptoLibrary::instance(why);
+    if (!ssl)
+        return Verdict::CannotCheck;
+    if (signature.size() != kSignatureSize)
+        return Verdict::NotAuthentic;
     const Key key = publicKey(*ssl);
     EVP_MD_CTX* context = ssl->contextNew();
     const bool authentic =
@@ -44,7 +45,7 @@ bool isAuthentic(const QByteArray& bytes, const QByteArray& signature)
                     reinterpret_cast<const unsigned char*>(bytes.constData()),
                     size_t(bytes.size())) == 1;
     ssl->contextFree(context);
-    return authentic;
+    return authentic ? Verdict::Authentic : Verdict::NotAuthentic;
 }
 
 } // namespace SignatureCheck

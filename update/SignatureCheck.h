@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The maker's signature on an installer: a detached Ed25519 signature (the
 // 64 raw bytes of "<installer>.sig") checked with the public key built into
@@ -9,7 +10,15 @@ namespace SignatureCheck {
 
 constexpr int kSignatureSize = 64;
 
-// True only when signature is the key's valid signature of bytes.
-bool isAuthentic(const QByteArray& bytes, const QByteArray& signature);
+enum class Verdict
+{
+    Authentic,
+    NotAuthentic,
+    CannotCheck // OpenSSL cannot be loaded: nothing counts as authentic
+};
+
+// Authentic only when signature is the key's valid signature of bytes;
+// CannotCheck with the reason in `why`.
+Verdict check(const QByteArray& bytes, const QByteArray& signature, QString* why = nullptr);
 
 } // namespace SignatureCheck

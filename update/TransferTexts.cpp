@@ -75,6 +75,27 @@ QString installerRejected(const QString& path)
         .arg(path);
 }
 
+QString hostStaysOpen()
+{
+    return pick("程序还有未完成的工作（传输正在进行，或保存的提问被取消），安装程序没有启动；"
+                "完成后请再点“更新”",
+                "The program has unfinished work (a transfer runs, or the save question was "
+                "cancelled): the installer was not started; press Update again when it is done");
+}
+
+QString signatureUncheckable()
+{
+    return pick("签名无法检查", "Signature could not be checked");
+}
+
+QString uncheckedInstaller(const QString& path, const QString& why)
+{
+    return pick("无法检查下载的安装程序的签名（%2），已删除，未运行: %1",
+                "The downloaded installer's signature could not be checked (%2); it was "
+                "deleted and not started: %1")
+        .arg(path, why);
+}
+
 QString signatureInvalid()
 {
     return pick("签名无效", "Signature invalid");

@@ -18,7 +18,12 @@ QString cannotCreate(const QString& path);
 QString installerRejected(const QString& path);
 QString signatureInvalid();
 QString unsignedInstaller(const QString& path);
+// OpenSSL could not be loaded (`why`): no signature can be checked.
+QString signatureUncheckable();
+QString uncheckedInstaller(const QString& path, const QString& why);
 QString cannotStart(const QString& reason);
+// The host kept a window open when it was to end for the installer.
+QString hostStaysOpen();
 QString noReleaseNotes();
 // "The server answered 404: file not found", for an HTTP error status.
 QString serverAnswered(long status);

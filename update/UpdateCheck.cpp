@@ -4,6 +4,7 @@
 #include "update/HostEnvironment.h"
 #include "update/HttpClient.h"
 #include "update/IniText.h"
+#include "update/InstallerLauncher.h"
 #include "update/LibraryLifetime.h"
 #include "update/ServerUrls.h"
 #include "update/VersionTexts.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 
 namespace UpdateCheck {
 
@@ -115,6 +117,26 @@ void showDialog()
     });
 }
 
+void showDialogWhenHostIsFree()
+{
+    constexpr int kPollMs = 100;
+    for (;;) {
+        bool shown = false;
+        // Looked at and shown in one step on the GUI thread: nothing modal
+        // can open between the two.
+        const bool ran = HostEnvironment::runOnGuiThread([&shown] {
+            if (HostEnvironment::hostShowsModalWindow())
+                return;
+            shown = true;
+            CDlgUpdate dialog;
+            dialog.exec();
+        });
+        if (shown || !ran || LibraryLifetime::stopping())
+            return;
+        QThread::msleep(kPollMs);
+    }
+}
+
 void run()
 {
     UpdateState& state = updateState();
@@ -124,6 +146,7 @@ void run()
         state.status.store(US_NET_ERROR);
         return;
     }
+    InstallerLauncher::removeLeftovers();
     QFile::remove(folder + QStringLiteral("/config.txt"));
     QFile::remove(descriptorPath());
     WorkFolder::empty(folder);
@@ -155,9 +178,9 @@ void run()
     if (!newer)
         return;
     if (state.autoCheck.load() != 0) {
-        showDialog();
+        showDialogWhenHostIsFree();
     } else if (state.showAlways.load() != 0) {
-        showDialog();
+        showDialogWhenHostIsFree();
         state.showAlways.store(0);
     }
 }

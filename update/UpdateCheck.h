@@ -17,4 +17,10 @@ int compare(int offered, const QString& remoteVersion, bool* newer);
 // Runs the update dialog modally on the host's GUI thread.
 void showDialog();
 
+// The same for a check that found a newer version on its own: while the host
+// shows a modal window (a download's progress, a question) the offer waits,
+// and comes up once that has closed, never over a transfer. On the check
+// worker; it gives up when the library or the host ends.
+void showDialogWhenHostIsFree();
+
 } // namespace UpdateCheck

@@ -43,11 +43,17 @@ private slots:
     void oversizedInstallerIsNeverWritten();
     void linkAtTheInstallerPathIsNotFollowed();
     void desktopCopyNameStaysOnTheDesktop();
+    void hostEndsThroughItsWindows_data();
+    void hostEndsThroughItsWindows();
+    void offerWaitsForTheHostsModalWindow();
+    void startedInstallersCopyGoesAtTheNextCheck();
 
 private:
-    HostRun runHost();
+    HostRun runHost(const QMap<QString, QString>& extraEnvironment = {});
     QString hostFolder() const { return QStringLiteral(SEGMO_ZT_HOST_DIR); }
     QString mark() const { return m_home.filePath(QStringLiteral("installer-ran")); }
+    // $XDG_RUNTIME_DIR of the host, where the installer's private copy lies.
+    QString runtimeFolder() const { return m_home.filePath(QStringLiteral("run")); }
     void serve(const QByteArray& extraDescriptorLines);
     // The installer with the signature file beside it (none when empty).
     void serveInstaller(const QByteArray& body, const QByteArray& signature);
@@ -70,6 +76,10 @@ void TestInstallerDownload::init()
     QFile::remove(mark());
     QFile::remove(hostFolder() + QStringLiteral("/ZtSetupTemp.exe"));
     QDir(m_home.path() + QStringLiteral("/Desktop")).removeRecursively();
+    QDir(runtimeFolder()).removeRecursively();
+    QVERIFY(QDir().mkpath(runtimeFolder()));
+    QVERIFY(QFile::setPermissions(runtimeFolder(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QDir().mkpath(m_home.path() + QStringLiteral("/Desktop")));
 }
 
@@ -86,14 +96,17 @@ void TestInstallerDownload::serve(const QByteArray& extraDescriptorLines)
                      updateDescriptor("3.0.1000.179", "1", extraDescriptorLines));
 }
 
-HostRun TestInstallerDownload::runHost()
+HostRun TestInstallerDownload::runHost(const QMap<QString, QString>& extraEnvironment)
 {
     QProcess host;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = extraEnvironment.begin(); it != extraEnvironment.end(); ++it)
+        environment.insert(it.key(), it.value());
     environment.insert(QStringLiteral("ZTVERSION_SERVER"), m_base);
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ZT_INSTALLER_MARK"), mark());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
     host.setProcessEnvironment(environment);
     host.start(hostFolder() + QStringLiteral("/ZtVersionTestHost"),
                {QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll")});
@@ -141,10 +154,18 @@ void TestInstallerDownload::refusedInstallerNeverStarts_data()
 {
     QTest::addColumn<QString>("signature"); // "none", "other bytes" or "valid"
     QTest::addColumn<QByteArray>("descriptorLines");
-    QTest::newRow("no signature file") << "none" << QByteArray();
-    QTest::newRow("signature of other bytes") << "other bytes" << QByteArray();
+    QTest::addColumn<QString>("libssl"); // $ZTVERSION_LIBSSL
+    QTest::addColumn<QString>("message");
+    const QString unsigned_ = QString::fromUtf8("没有有效的签名");
+    QTest::newRow("no signature file") << "none" << QByteArray() << "" << unsigned_;
+    QTest::newRow("signature of other bytes") << "other bytes" << QByteArray() << "" << unsigned_;
     QTest::newRow("signed, but the checksum is wrong")
-        << "valid" << QByteArray("sha256=" + QByteArray(64, '0') + "\n");
+        << "valid" << QByteArray("sha256=" + QByteArray(64, '0') + "\n") << ""
+        << QString::fromUtf8("校验失败");
+    // Nothing can be checked, so nothing is started, and the user is told so.
+    QTest::newRow("signed, but OpenSSL cannot be loaded")
+        << "valid" << QByteArray() << "/nonexistent/libssl.so.3"
+        << QString::fromUtf8("无法检查下载的安装程序的签名");
 }
 
 // No valid signature (or checksum): nothing starts, the file is deleted, the
@@ -153,18 +174,25 @@ void TestInstallerDownload::refusedInstallerNeverStarts()
 {
     QFETCH(QString, signature);
     QFETCH(QByteArray, descriptorLines);
+    QFETCH(QString, libssl);
+    QFETCH(QString, message);
     const QByteArray body = installer();
     serveInstaller(body, signature == QLatin1String("none")          ? QByteArray()
                          : signature == QLatin1String("other bytes") ? signInstaller("other")
                                                                      : signInstaller(body));
     serve(descriptorLines);
-    const HostRun run = runHost();
+    QMap<QString, QString> environment;
+    if (!libssl.isEmpty())
+        environment.insert(QStringLiteral("ZTVERSION_LIBSSL"), libssl);
+    const HostRun run = runHost(environment);
     // The host ended itself: the library did not end it.
     QVERIFY2(run.exitCode == 7, qPrintable(run.errors.right(3000)));
-    QVERIFY2(
-        std::any_of(run.lines.begin(), run.lines.end(),
-                    [](const QString& line) { return line.startsWith(QLatin1String("MESSAGE ")); }),
-        qPrintable(run.lines.join('\n')));
+    QVERIFY2(std::any_of(run.lines.begin(), run.lines.end(),
+                         [&message](const QString& line) {
+                             return line.startsWith(QLatin1String("MESSAGE ")) &&
+                                    line.contains(message);
+                         }),
+             qPrintable(run.lines.join('\n')));
     QVERIFY(!QFileInfo::exists(hostFolder() + QStringLiteral("/ZtSetupTemp.exe")));
     QVERIFY(!QFileInfo::exists(mark()));
 }
@@ -252,6 +280,74 @@ void TestInstallerDownload::desktopCopyNameStaysOnTheDesktop()
     QFile copy(m_home.path() + QStringLiteral("/Desktop/") + copies.first());
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), body);
+}
+
+void TestInstallerDownload::hostEndsThroughItsWindows_data()
+{
+    QTest::addColumn<QString>("window"); // how the host's window answers its close
+    QTest::newRow("the window closes: the installer starts") << "accept";
+    QTest::newRow("the window stays (save question cancelled)") << "refuse";
+}
+
+// The library ends its host for the installer through the host's own close:
+// its window's close event runs before the installer starts, and a window
+// that stays open keeps the installer from starting (the verified download
+// stays, the dialog says why, the host goes on).
+void TestInstallerDownload::hostEndsThroughItsWindows()
+{
+    QFETCH(QString, window);
+    const QByteArray body = installer();
+    serveInstaller(body, signInstaller(body));
+    serve(QByteArray());
+    const HostRun run = runHost({{QStringLiteral("ZT_HOST_WINDOW"), window}});
+    const QString lines = run.lines.join(QLatin1Char('\n'));
+    QVERIFY2(run.lines.contains(QStringLiteral("CLOSE ASKED")), qPrintable(lines));
+    if (window == QLatin1String("accept")) {
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors.right(3000)));
+        QVERIFY(run.lines.indexOf(QStringLiteral("HOST WINDOW CLOSED")) <
+                run.lines.indexOf(QStringLiteral("HOST ENDED 0")));
+        QTRY_VERIFY(QFileInfo::exists(mark()));
+        return;
+    }
+    QVERIFY2(run.exitCode == 7, qPrintable(lines));
+    QVERIFY2(std::any_of(run.lines.begin(), run.lines.end(),
+                         [](const QString& line) {
+                             return line.startsWith(
+                                 QString::fromUtf8("STATUS 程序还有未完成的工作"));
+                         }),
+             qPrintable(lines));
+    QVERIFY(QFileInfo::exists(hostFolder() + QStringLiteral("/ZtSetupTemp.exe")));
+    QVERIFY(!QFileInfo::exists(mark()));
+}
+
+// A check that finds a newer version while the host shows a modal window of
+// its own (a download's progress) holds its dialog back until that closes.
+void TestInstallerDownload::offerWaitsForTheHostsModalWindow()
+{
+    serve(QByteArray()); // no installer: Start ends in a failed download
+    const HostRun run = runHost({{QStringLiteral("ZT_HOST_BUSY_MS"), QStringLiteral("1500")}});
+    const int busyEnded = run.lines.indexOf(QStringLiteral("BUSY ENDED"));
+    const int offered = run.lines.indexOf(QStringLiteral("START"));
+    QVERIFY2(busyEnded >= 0 && offered > busyEnded, qPrintable(run.lines.join(QLatin1Char('\n'))));
+}
+
+// A started installer outlives its host, and so does its private copy: the
+// next check removes it.
+void TestInstallerDownload::startedInstallersCopyGoesAtTheNextCheck()
+{
+    const QByteArray body = installer();
+    serveInstaller(body, signInstaller(body));
+    serve(QByteArray());
+    const HostRun started = runHost();
+    QVERIFY2(started.exitCode == 0, qPrintable(started.errors.right(3000)));
+    const QStringList pattern{QStringLiteral("ZtSetup-*")};
+    QCOMPARE(QDir(runtimeFolder()).entryList(pattern, QDir::Dirs).size(), 1);
+    m_server.clearRoutes(); // the next check's installer is refused: no signature
+    serveInstaller(body, QByteArray());
+    serve(QByteArray());
+    const HostRun next = runHost();
+    QVERIFY2(next.exitCode == 7, qPrintable(next.errors.right(3000)));
+    QCOMPARE(QDir(runtimeFolder()).entryList(pattern, QDir::Dirs), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestInstallerDownload)

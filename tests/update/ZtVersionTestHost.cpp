@@ -6,9 +6,15 @@
 // "--exit-announcing US" the same with automatic checks on, so that the
 // check announces the server's newer version as the host ends. The library ends this program when
 // it starts an installer; otherwise the host ends itself and says why.
+// $ZT_HOST_BUSY_MS: a modal dialog of the host's own is open for that long
+// from the start (a download), and "BUSY ENDED" is said when it closes.
+// $ZT_HOST_WINDOW: a window of the host's own whose close event says "CLOSE
+// ASKED" and then closes ("accept") or stays open ("refuse", as a cancelled
+// save question).
 #include "ZtVersionLibrary.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QLabel>
@@ -18,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -89,6 +96,33 @@ private:
     QString m_status;
 };
 
+class HostWindow : public QWidget
+{
+public:
+    explicit HostWindow(bool accept) : m_accept(accept) { setObjectName(QStringLiteral("host")); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        say(QStringLiteral("CLOSE ASKED"));
+        event->setAccepted(m_accept);
+        if (m_accept)
+            say(QStringLiteral("HOST WINDOW CLOSED"));
+    }
+
+private:
+    bool m_accept;
+};
+
+void showBusyDialog(int milliseconds)
+{
+    QDialog busy;
+    busy.setObjectName(QStringLiteral("busy"));
+    QTimer::singleShot(milliseconds, &busy, &QDialog::accept);
+    busy.exec();
+    say(QStringLiteral("BUSY ENDED"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -108,6 +142,17 @@ int main(int argc, char* argv[])
         library.updateInit(0, 1);
         QThread::usleep(QByteArray(argv[3]).toULong());
         return 0;
+    }
+    const QByteArray window = qgetenv("ZT_HOST_WINDOW");
+    std::unique_ptr<HostWindow> host;
+    if (!window.isEmpty()) {
+        host = std::make_unique<HostWindow>(window == "accept");
+        host->show();
+    }
+    if (const int busy = qEnvironmentVariableIntValue("ZT_HOST_BUSY_MS")) {
+        // The host lives on when its dialog closes, as a program with a main window does.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QTimer::singleShot(0, [busy] { showBusyDialog(busy); });
     }
     library.updateAuto(1);
     library.updateInit(0, 1);

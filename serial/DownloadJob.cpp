@@ -55,6 +55,13 @@ uint DownloadJob::openFailure() const
     return cancelled() ? Cancelled : OpenFailed;
 }
 
+uint DownloadJob::outcome(uint result) const
+{
+    // A cancel breaks the exchange under way off (the port is closed under
+    // it): what the user sees is the cancel, not the silence it caused.
+    return result != Ok && cancelled() ? uint(Cancelled) : result;
+}
+
 void DownloadJob::log(const QString& line)
 {
     emit logLine(line, QColor(0, 0, 0));
@@ -111,7 +118,7 @@ uint DownloadJob::downloadSteps()
         return BadParameter;
     if (!openPort())
         return openFailure();
-    if (const uint result = m_protocol.enquiry(); result != Ok)
+    if (const uint result = outcome(m_protocol.enquiry()); result != Ok)
         return result;
     if (const uint result = updateFirmwareIfNeeded(); result != Ok)
         return result;
@@ -132,7 +139,8 @@ uint DownloadJob::downloadSteps()
     m_worker.transport().setTimeout(kLongOperationMs, kLongOperationMs, kLongOperationMs,
                                     kWriteTimeoutMs, kWriteTimeoutMs);
     setState(DownloadState::Saving);
-    if (const uint result = m_protocol.saveProject(); result != Ok)
+    // A save that the panel acknowledged is done, even if a cancel came meanwhile.
+    if (const uint result = outcome(m_protocol.saveProject()); result != Ok)
         return result;
     log(tr("数据保存完毕..."));
     return Ok;
@@ -184,8 +192,11 @@ uint DownloadJob::updateFirmwareIfNeeded()
 uint DownloadJob::sendFirmware(const QByteArray& firmware)
 {
     setTimeouts(kLongOperationMs, kWriteTimeoutMs);
-    if (const uint result = m_protocol.enterUpdateMode(m_command); result != Ok)
+    if (const uint result = outcome(m_protocol.enterUpdateMode(m_command)); result != Ok)
         return result;
+    // From here the panel is in update mode: breaking off leaves it without
+    // firmware, so the pause while it restarts is part of the update.
+    setState(DownloadState::UpdatingFirmware);
     setTimeouts(500, kWriteTimeoutMs);
     m_worker.closePort();
     if (!pause(5000)) // the panel restarts into its update mode
@@ -198,7 +209,7 @@ uint DownloadJob::sendFirmware(const QByteArray& firmware)
     uint result = blockTransfer(firmware, &PanelProtocol::writeFirmwareBlock);
     if (result == Ok) {
         setTimeouts(kLongOperationMs, kWriteTimeoutMs);
-        result = m_protocol.verifyFirmware(crc);
+        result = outcome(m_protocol.verifyFirmware(crc));
         m_worker.closePort();
         pause(300);
     }

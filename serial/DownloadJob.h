@@ -61,6 +61,8 @@ private:
     bool openPort();
     // The result of an open that failed: 7 when a cancel stopped it.
     uint openFailure() const;
+    // An exchange's result, or Cancelled when it failed because of a cancel.
+    uint outcome(uint result) const;
     uint downloadSteps();
     bool reopenPort(int pauseMs);
     // Reads the firmware file; empty when it is missing, unreadable or empty.

@@ -3,8 +3,9 @@
 #include <QMetaType>
 
 // Where a project download stands: Opening the port, CheckingFirmware (the
-// panel's version, entering its update mode), UpdatingFirmware (from the
-// first firmware block to its verification), Opening again, Transferring
+// panel's version, asking it to enter its update mode), UpdatingFirmware
+// (from the panel's acceptance, through its restart into update mode and
+// the firmware blocks, to their verification), Opening again, Transferring
 // the project's blocks, Saving; it ends Done or Failed (also when
 // cancelled), and Cancelling lasts from the user's cancel to that end.
 enum class DownloadState

@@ -77,12 +77,29 @@ void QSerialThread::cancelTransfer()
     closePort();
 }
 
+namespace {
+
+// A job is under way: a cancel turns it into Cancelling.
+bool isUnderWay(DownloadState state)
+{
+    return state != DownloadState::Idle && state != DownloadState::Cancelling &&
+           state != DownloadState::Done && state != DownloadState::Failed;
+}
+
+} // namespace
+
 void QSerialThread::requestCancel()
 {
     m_cancelRequested.store(true);
-    const DownloadState now = state();
-    if (now != DownloadState::Idle && now != DownloadState::Done && now != DownloadState::Failed)
-        setState(DownloadState::Cancelling);
+    // One compare-and-set against the worker's own: a job that has ended
+    // (Done, Failed) stays ended.
+    DownloadState now = m_state.load();
+    while (isUnderWay(now)) {
+        if (m_state.compare_exchange_weak(now, DownloadState::Cancelling)) {
+            emit stateChanged(DownloadState::Cancelling);
+            return;
+        }
+    }
 }
 
 bool QSerialThread::isTransferring() const
@@ -96,6 +113,17 @@ void QSerialThread::setState(DownloadState state)
 {
     m_state.store(state);
     emit stateChanged(state);
+}
+
+void QSerialThread::advanceState(DownloadState state)
+{
+    DownloadState now = m_state.load();
+    while (now != DownloadState::Cancelling && !m_cancelRequested.load()) {
+        if (m_state.compare_exchange_weak(now, state)) {
+            emit stateChanged(state);
+            return;
+        }
+    }
 }
 
 void QSerialThread::setPortName(const QString& name)
@@ -247,9 +275,10 @@ uint QSerialThread::runDownload(CSerialCommandBase& command)
     connect(
         &job, &DownloadJob::stateChanged, this,
         [this](DownloadState state) {
-            if (!m_cancelRequested.load() || state == DownloadState::Done ||
-                state == DownloadState::Failed)
+            if (state == DownloadState::Done || state == DownloadState::Failed)
                 setState(state);
+            else
+                advanceState(state);
         },
         direct);
     connect(&job, &DownloadJob::logLine, this, &QSerialThread::sendCmdSetLog, direct);
@@ -290,6 +319,9 @@ void QSerialThread::run()
         }
         if (!isPortOpen() && !openPort()) {
             releasePort();
+            // Not the previous job's end: this one failed.
+            if (command->kind == CSerialCommandBase::Download)
+                setState(DownloadState::Failed);
             finish(OpenFailed, command);
             continue;
         }

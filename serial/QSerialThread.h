@@ -95,7 +95,11 @@ private:
     // Marks the worker idle, then answers the command.
     void finish(uint result, CSerialCommandBase* command);
     uint runDownload(CSerialCommandBase& command);
+    // The job's end (Done, Failed): always written.
     void setState(DownloadState state);
+    // A step of the job: written unless a cancel has come (the state then
+    // stays Cancelling to the end).
+    void advanceState(DownloadState state);
     // Claims COM<number>'s device for the job; false while another program
     // holds it.
     bool claim(int number);

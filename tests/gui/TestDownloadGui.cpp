@@ -57,6 +57,7 @@ private slots:
     void closingOutsideTheTransferEndsTheJob_data();
     void closingOutsideTheTransferEndsTheJob();
     void progressDialogBuildsWithoutWarnings();
+    void closeQuestionDefaultsToNoAndEndsWithTheJob_data();
     void closeQuestionDefaultsToNoAndEndsWithTheJob();
     void failureIsLoggedInRed();
 
@@ -169,10 +170,27 @@ void TestDownloadGui::closingDuringTheTransfer()
     }
 }
 
+void TestDownloadGui::closeQuestionDefaultsToNoAndEndsWithTheJob_data()
+{
+    QTest::addColumn<bool>("firmware"); // closed in the pause after entering update mode
+    QTest::newRow("in the block transfer") << false;
+    // The panel has no firmware to run until the update ends.
+    QTest::newRow("in the pause after entering update mode") << true;
+}
+
 // The "close anyway?" question, a real box here, defaults to No; when the
 // download ends while it is up, it goes and the dialog closes as asked.
 void TestDownloadGui::closeQuestionDefaultsToNoAndEndsWithTheJob()
 {
+    QFETCH(bool, firmware);
+    if (firmware) {
+        QVERIFY(QDir().mkpath(m_dir->path(QStringLiteral("Firm"))));
+        QFile file(m_dir->path(QStringLiteral("Firm/10901.xbin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("5a4b2a950101") + QByteArray(94, '\x5a'));
+        SerialSleep::setScalePercent(20); // the pause lasts a second
+    }
+    auto restoreScale = qScopeGuard([] { SerialSleep::setScalePercent(1); });
     QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("20")}));
     UserPrompt::setUnattended(false);
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -180,7 +198,13 @@ void TestDownloadGui::closeQuestionDefaultsToNoAndEndsWithTheJob()
     UserPrompt::queueDialogAction([&](QDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("mBtnDown"))->click();
         QSerialThread* worker = m_window->serialWorker();
-        if (!QTest::qWaitFor([worker] { return worker->isTransferring(); }, 30000))
+        const auto closeNow = [&] {
+            if (!firmware)
+                return worker->isTransferring();
+            return !m_emulator->logLinesStartingWith(QStringLiteral("UPD")).isEmpty() &&
+                   !worker->isPortOpen();
+        };
+        if (!QTest::qWaitFor(closeNow, 30000))
             return int(QDialog::Rejected);
         // Looks at the box once it is up; ends it after a minute at the most,
         // so that a box that stays never holds the test.
@@ -234,7 +258,6 @@ void TestDownloadGui::closingOutsideTheTransferEndsTheJob_data()
     QTest::addColumn<QString>("closeAt");   // emulator log line or dialog log text
     QTest::addColumn<int>("pauseScale");    // percent: the pause the close meets lasts 1 s, 0.6 s
     QTest::addColumn<QString>("neverSeen"); // frames that must not follow the close
-    QTest::newRow("pause after entering update mode") << true << "UPD" << 20 << "FWB";
     QTest::newRow("pauses before the project re-open")
         << false << QString::fromUtf8("正在下载工程...") << 100 << "PRB";
 }

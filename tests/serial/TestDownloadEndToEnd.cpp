@@ -65,6 +65,10 @@ private slots:
     void emulatorUsesSegmosPortFolder();
     void portClaimSpansTheJob_data();
     void portClaimSpansTheJob();
+    void cancelIsReportedAsCancelled_data();
+    void cancelIsReportedAsCancelled();
+    void pauseAfterUpdateModeIsPartOfTheUpdate();
+    void cancelAfterTheEndChangesNothing();
     void repeatedBlock();
 
 private:
@@ -363,6 +367,88 @@ void TestDownloadEndToEnd::noPanelAttached()
     QVERIFY(download(image(10)));
     QCOMPARE(m_probe->replies.size(), 1);
     QCOMPARE(m_probe->replies.at(0).code, uint(OpenFailed));
+    QCOMPARE(m_worker->state(), DownloadState::Failed); // not the state before the job
+}
+
+void TestDownloadEndToEnd::cancelIsReportedAsCancelled_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("firmwareUpdate");
+    QTest::addColumn<QString>("cancelAt"); // the emulator's log line
+    QTest::newRow("in the enquiry") << QStringList{"--silent"} << false << "ENQ";
+    QTest::newRow("entering update mode") << QStringList{"--silent-update"} << true << "UPD";
+    QTest::newRow("in the firmware verification")
+        << QStringList{"--silent-verify"} << true << "VFY";
+    QTest::newRow("while the panel saves") << QStringList{"--silent-save"} << false << "SAV";
+}
+
+// The user's cancel (the dialog closed) breaks off the exchange under way:
+// whatever the exchange, the job reports the cancel, never the panel's
+// silence that the closed port caused.
+void TestDownloadEndToEnd::cancelIsReportedAsCancelled()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, firmwareUpdate);
+    QFETCH(QString, cancelAt);
+    if (firmwareUpdate) {
+        QFile newer(firmwareDir() + QStringLiteral("/10901.xbin"));
+        QVERIFY(newer.open(QIODevice::WriteOnly));
+        newer.write(firmware(kFlag, kModel, kVersion + 1));
+    }
+    QVERIFY(m_emulator->start(options));
+    const QByteArray bytes = image(100);
+    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), {});
+    QVERIFY(QTest::qWaitFor([&] { return !m_emulator->logLinesStartingWith(cancelAt).isEmpty(); },
+                            kReplyTimeoutMs));
+    m_worker->cancelTransfer();
+    QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
+    QCOMPARE(m_probe->replies.at(0).code, uint(Cancelled));
+    QCOMPARE(m_probe->logs.last(), QString::fromUtf8("下载已取消..."));
+    QCOMPARE(m_probe->logsIn(kRed), QStringList());
+    QCOMPARE(m_worker->state(), DownloadState::Failed);
+}
+
+// Once the panel has entered update mode it has no firmware to run until the
+// update ends: the pause while it restarts already counts as updating, so
+// closing the dialog then asks first.
+void TestDownloadEndToEnd::pauseAfterUpdateModeIsPartOfTheUpdate()
+{
+    QFile newer(firmwareDir() + QStringLiteral("/10901.xbin"));
+    QVERIFY(newer.open(QIODevice::WriteOnly));
+    newer.write(firmware(kFlag, kModel, kVersion + 1));
+    newer.close();
+    SerialSleep::setScalePercent(100);
+    auto restore = qScopeGuard([] { SerialSleep::setScalePercent(0); });
+    QVERIFY(m_emulator->start({}));
+    const QByteArray bytes = image(100);
+    m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), {});
+    const bool paused = QTest::qWaitFor(
+        [this] {
+            return !m_emulator->logLinesStartingWith(QStringLiteral("UPD")).isEmpty() &&
+                   !m_worker->isPortOpen();
+        },
+        kReplyTimeoutMs);
+    const bool updating = m_worker->isTransferring();
+    m_worker->cancelTransfer(); // the pause ends at once
+    QVERIFY(QTest::qWaitFor([this] { return !m_probe->replies.isEmpty(); }, kReplyTimeoutMs));
+    QVERIFY(paused);
+    QVERIFY(updating);
+    QCOMPARE(m_probe->replies.at(0).code, uint(Cancelled));
+}
+
+// A cancel that comes after the job's end (the dialog closed as the reply
+// arrives) changes nothing: the job stays done.
+void TestDownloadEndToEnd::cancelAfterTheEndChangesNothing()
+{
+    QVERIFY(m_emulator->start({}));
+    QVERIFY(download(image(100)));
+    QCOMPARE(m_probe->replies.at(0).code, uint(Ok));
+    QCOMPARE(m_worker->state(), DownloadState::Done);
+    const int reported = m_probe->states.size();
+    m_worker->requestCancel();
+    QCOMPARE(m_worker->state(), DownloadState::Done);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_probe->states.size(), reported);
 }
 
 void TestDownloadEndToEnd::cancelBetweenBlocks()

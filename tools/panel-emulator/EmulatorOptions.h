@@ -25,6 +25,8 @@ struct EmulatorOptions
     bool rejectFirmware = false; // the firmware check fails
     bool refuseRepeats = false;  // NAK a block sent again at the same offset
     bool silentSave = false;     // never answer the save command
+    bool silentUpdate = false;   // never answer "enter update mode"
+    bool silentVerify = false;   // never answer the firmware verification
     int replyDelayMs = 0;        // a slow panel
     int baud = 0;                // emulate the wire time of every byte at this rate
 };

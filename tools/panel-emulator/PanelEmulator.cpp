@@ -148,6 +148,8 @@ void PanelEmulator::handleFrame(const QByteArray& frame)
               frame.size());
     } else if (command == 'z' && fields == "2") {
         logLine(QStringLiteral("UPD"));
+        if (m_options.silentUpdate)
+            return;
         m_updateMode = true;
         m_firmware.clear();
         m_lastFirmwareBlock.clear();
@@ -246,6 +248,8 @@ void PanelEmulator::handleVerify(const QByteArray& fields, const QByteArray& fra
     logLine(QStringLiteral("VFY %1 %2")
                 .arg(QString::fromLatin1(hex(crc, 4)),
                      matches ? QStringLiteral("ok") : QStringLiteral("bad")));
+    if (m_options.silentVerify)
+        return;
     if (!matches) {
         reply(QByteArray(1, kNak), frame.size());
         return;

@@ -72,6 +72,8 @@ int main(int argc, char* argv[])
         option("refuse-repeats",
                "Answer a block sent again at the same offset with NAK (a panel acknowledges it)."),
         option("silent-save", "Never answer the save command."),
+        option("silent-update", "Never answer the command to enter update mode."),
+        option("silent-verify", "Never answer the firmware verification."),
         option("delay", "Wait this many milliseconds before every reply.", "MS"),
         option("baud", "Take the wire time of every byte at this baud rate.", "RATE"),
     });
@@ -99,6 +101,8 @@ int main(int argc, char* argv[])
     options.rejectFirmware = parser.isSet(QStringLiteral("reject-firmware"));
     options.refuseRepeats = parser.isSet(QStringLiteral("refuse-repeats"));
     options.silentSave = parser.isSet(QStringLiteral("silent-save"));
+    options.silentUpdate = parser.isSet(QStringLiteral("silent-update"));
+    options.silentVerify = parser.isSet(QStringLiteral("silent-verify"));
     options.replyDelayMs = intValue(parser, "delay", 0, ok);
     options.baud = intValue(parser, "baud", 0, ok);
     if (!ok)

@@ -13,6 +13,7 @@
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "project/DataFiles.h"
+#include "project/FileLock.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
@@ -111,6 +112,12 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
         UserPrompt::warning(nullptr, tr("提示"),
                             tr("无法保存设置，请检查文件的权限: %1").arg(file));
     });
+    // A project file that another program holds locked is waited for: the
+    // status bar says so before the window stands still.
+    FileLock::setWaitNotice([this](const QString& path) {
+        statusBar()->showMessage(tr("正在等待另一个程序释放 %1 ……").arg(path));
+        statusBar()->repaint();
+    });
     setAcceptDrops(true);
     restoreGeometryFromSettings();
     const auto compile = [this](QByteArray& image) { return m_document->compile(image); };
@@ -128,6 +135,7 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
 MainWindow::~MainWindow()
 {
     SettingsFiles::setWriteFailureHandler(nullptr);
+    FileLock::setWaitNotice(nullptr);
     m_download->stop();
     CPlcManager::release();
 }

@@ -153,7 +153,7 @@ bool save(const CLedProject& project, const QString& path, QString* error)
     return encode(project, bytes, error) && OutputFile::write(path, bytes, error);
 }
 
-LoadResult load(CLedProject& project, const QString& path, const CLedManager& models)
+LoadResult load(CLedProject& project, const QString& path, const CLedManager& models, QString* why)
 {
     project = CLedProject();
     QByteArray bytes;
@@ -165,10 +165,11 @@ LoadResult load(CLedProject& project, const QString& path, const CLedManager& mo
     case InputFile::TooLarge:
         return InvalidFormat;
     }
-    return fromBytes(project, bytes, models);
+    return fromBytes(project, bytes, models, why);
 }
 
-LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models)
+LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models,
+                     QString* why)
 {
     project = CLedProject();
     CLedProject loaded;
@@ -184,6 +185,15 @@ LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedMa
         return InvalidFormat;
     if (!readProjectBody(in, loaded))
         return InvalidFormat;
+    // Every byte belongs to the project: more is a file that a write left
+    // half old, half new, or one cut short and filled up.
+    if (!file.atEnd()) {
+        if (why)
+            *why = QStringLiteral("%1 bytes after the project's end at offset %2")
+                       .arg(file.size() - file.pos())
+                       .arg(file.pos());
+        return InvalidFormat;
+    }
 
     if (isRetiredModelName(loaded.modelName))
         loaded.modelName = QStringLiteral("DX-PANEL-9A");

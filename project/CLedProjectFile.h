@@ -57,11 +57,15 @@ bool save(const CLedProject& project, const QString& path, QString* error = null
 // position there, or 0 when the list does not hold the project's model (a
 // caller that compiles refuses such a project: its image would name another
 // panel).
-LoadResult load(CLedProject& project, const QString& path, const CLedManager& models);
+// A file with bytes after the project's end (a write cut short, or another
+// file's tail) is InvalidFormat too; `why`, when given, names the offset.
+LoadResult load(CLedProject& project, const QString& path, const CLedManager& models,
+                QString* why = nullptr);
 
 // The file's bytes of a project held in memory (the editor's undo steps), and
 // the project read back from them, with the rules of save and load.
 QByteArray toBytes(const CLedProject& project, Leave leave = Leave::Nothing);
-LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models);
+LoadResult fromBytes(CLedProject& project, const QByteArray& bytes, const CLedManager& models,
+                     QString* why = nullptr);
 
 } // namespace CLedProjectFile

@@ -1,7 +1,10 @@
 #include "project/InputFile.h"
 
+#include "project/FileLock.h"
+
 #include <QFile>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace InputFile {
 
@@ -38,6 +41,12 @@ Result read(const QString& path, qint64 maxSize, QByteArray& bytes, QString* err
             *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return CannotOpen;
     }
+    // A program that writes the file in place holds it locked meanwhile: the
+    // file is read before or after that write, never half old, half new. (A
+    // file system without locks is read all the same.)
+    struct stat info = {};
+    if (!standardInput && ::fstat(file.handle(), &info) == 0 && S_ISREG(info.st_mode))
+        FileLock::take(file.handle(), FileLock::Kind::Shared, path);
     // One byte past the bound tells a file that is too large.
     bytes = readAtMost(file, maxSize + 1);
     if (file.error() != QFileDevice::NoError) {

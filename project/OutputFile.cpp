@@ -1,5 +1,7 @@
 #include "project/OutputFile.h"
 
+#include "project/FileLock.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -56,8 +58,11 @@ int reserve(int fd, qint64 size)
     if (size <= 0)
         return 0;
     const int result = ::posix_fallocate(fd, 0, off_t(size));
-    // A file system that cannot reserve space is written without.
-    return result == EOPNOTSUPP || result == EINVAL ? 0 : result;
+    // A file system that cannot reserve space is written without. On file
+    // systems without fallocate (ext2, NFSv3, many FUSE systems) the C
+    // library reserves by reading and writing the file, which a descriptor
+    // that may not read cannot: EBADF.
+    return result == EOPNOTSUPP || result == EINVAL || result == EBADF ? 0 : result;
 }
 
 bool writeToDescriptor(int fd, const QString& name, const QByteArray& bytes, bool cutToLength,
@@ -76,12 +81,17 @@ bool writeToDescriptor(int fd, const QString& name, const QByteArray& bytes, boo
 // anything in it changes.
 bool writeInPlace(const QString& path, const QByteArray& bytes, bool regularFile, QString* error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    // Read and write where we may read, so that the space can be reserved
+    // also where the C library must read the file to do it.
+    const QByteArray name = QFile::encodeName(path);
+    int fd = regularFile ? ::open(name.constData(), O_RDWR | O_CLOEXEC) : -1;
+    if (fd < 0)
+        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return fail(error, QStringLiteral("cannot open %1: %2").arg(path, systemReason(errno)));
     bool ok = true;
     if (regularFile) {
-        if (::flock(fd, LOCK_EX) != 0)
+        if (!FileLock::take(fd, FileLock::Kind::Exclusive, path))
             ok = failWith(error, path, errno);
         else if (const int reserved = reserve(fd, bytes.size()); reserved != 0)
             ok = failWith(error, path, reserved);

@@ -1223,6 +1223,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>正在等待另一个程序释放 %1 ……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>面板无法把工程传回电脑：通讯协议没有上载命令</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1223,6 +1223,10 @@
         <translation>Cannot save the settings, please check the permissions of the file: %1</translation>
     </message>
     <message>
+        <source>正在等待另一个程序释放 %1 ……</source>
+        <translation>Waiting for another program to release %1 ...</translation>
+    </message>
+    <message>
         <source>面板无法把工程传回电脑：通讯协议没有上载命令</source>
         <translation>The panel cannot send its project back: the link has no command for it</translation>
     </message>

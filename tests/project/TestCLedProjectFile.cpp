@@ -54,6 +54,8 @@ private slots:
     void everyTruncationRefused_data();
     void everyTruncationRefused();
     void cannotOpen();
+    void bytesPastTheEndRefused_data();
+    void bytesPastTheEndRefused();
     void retiredModelNames_data();
     void retiredModelNames();
     void modelIndexFollowsModelList_data();
@@ -303,6 +305,46 @@ void TestCLedProjectFile::everyTruncationRefused()
             QFAIL(qPrintable(QStringLiteral("a file cut to %1 bytes was accepted").arg(size)));
         QVERIFY(!project.isOpen);
     }
+}
+
+void TestCLedProjectFile::bytesPastTheEndRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why"); // "" when it loads
+    CLedProject rich;
+    fillRichProject(rich);
+    const QByteArray whole = CLedProjectFile::toBytes(rich);
+    const QString end = QString::number(whole.size());
+    QTest::newRow("exactly the project") << whole << "";
+    QTest::newRow("one byte more")
+        << whole + '\0' << "1 bytes after the project's end at offset " + end;
+    // A longer project written over by a shorter one without cutting the file.
+    QTest::newRow("the tail of an older, longer file")
+        << whole + QByteArray(whole.size() / 2, 'x')
+        << QStringLiteral("%1 bytes after the project's end at offset %2")
+               .arg(whole.size() / 2)
+               .arg(end);
+    // A write cut short: its second half never came, the file's length did.
+    QByteArray halfZero = whole;
+    halfZero.replace(whole.size() / 2, whole.size() - whole.size() / 2,
+                     QByteArray(whole.size() - whole.size() / 2, '\0'));
+    QTest::newRow("second half zeros") << halfZero << "-";
+}
+
+// Every byte of a project file belongs to the project: a file with more is
+// refused, naming where the project ended.
+void TestCLedProjectFile::bytesPastTheEndRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    const QString file = writtenFile(path(QStringLiteral("tail.kavio")), bytes);
+    CLedProject project;
+    QString reason;
+    const int result = CLedProjectFile::load(project, file, m_models, &reason);
+    QCOMPARE(result,
+             why.isEmpty() ? int(CLedProjectFile::Loaded) : int(CLedProjectFile::InvalidFormat));
+    if (why != QLatin1String("-"))
+        QCOMPARE(reason, why);
 }
 
 void TestCLedProjectFile::cannotOpen()

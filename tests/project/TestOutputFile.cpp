@@ -1,5 +1,7 @@
 #include "FailingDevice.h"
 #include "TestFiles.h"
+#include "project/FileLock.h"
+#include "project/InputFile.h"
 #include "project/OutputFile.h"
 
 #include <QTemporaryDir>
@@ -108,6 +110,8 @@ private slots:
     void inPlaceFailureTouchesNothing();
     void fileSizeLimitIsAFailure();
     void inPlaceWriterWaitsForTheLock();
+    void inPlaceWriteWithoutFallocate();
+    void readerWaitsForAnInPlaceWriter();
     void createNeverReplaces_data();
     void createNeverReplaces();
     void createRaceHasOneWinner();
@@ -329,17 +333,69 @@ void TestOutputFile::inPlaceWriterWaitsForTheLock()
     QVERIFY(holder >= 0);
     QCOMPARE(::flock(holder, LOCK_EX), 0);
     const QByteArray contents(3000, 'a');
+    std::atomic<int> notices{0};
+    FileLock::setWaitNotice([&notices](const QString&) { ++notices; });
+    auto restore = qScopeGuard([] { FileLock::setWaitNotice(nullptr); });
     bool written = false;
     std::thread writer([&] { written = OutputFile::write(file, contents); });
     const bool waited =
         QTest::qWaitFor([&] { return blockedFlocks(statOf(file).st_ino) > 0; }, 10000);
     const QByteArray meanwhile = readAll(file);
+    const int noticesWhileWaiting = notices.load();
     ::close(holder);
     writer.join();
     QVERIFY2(waited, "the writer never waited for the lock");
+    QCOMPARE(noticesWhileWaiting, 1); // told at once, not after the wait
     QCOMPARE(meanwhile, QByteArray("start"));
     QVERIFY(written);
     QCOMPARE(readAll(file), contents);
+}
+
+// A reader never sees a file that an in-place writer is changing: it waits
+// for the writer's lock, then reads the new file whole.
+void TestOutputFile::readerWaitsForAnInPlaceWriter()
+{
+    const QString file = path(QStringLiteral("project.kavio"));
+    writeAll(file, QByteArray(3000, 'o'));
+    const int writer = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    QCOMPARE(::flock(writer, LOCK_EX), 0);
+    QCOMPARE(::pwrite(writer, "nnnn", 4, 0), ssize_t(4)); // half way through its write
+    QByteArray read;
+    std::thread reader([&] { InputFile::read(file, 1 << 20, read); });
+    const bool waited =
+        QTest::qWaitFor([&] { return blockedFlocks(statOf(file).st_ino) > 0; }, 10000);
+    const QByteArray whole(3000, 'n');
+    QCOMPARE(::pwrite(writer, whole.constData(), size_t(whole.size()), 0), ssize_t(whole.size()));
+    ::close(writer);
+    reader.join();
+    QVERIFY2(waited, "the reader never waited for the writer");
+    QCOMPARE(read, whole);
+}
+
+// A hard-linked project on a file system without fallocate (ext2 here) is
+// written in place like anywhere else: the C library reserves its space by
+// reading the file, which the writer's descriptor must allow.
+void TestOutputFile::inPlaceWriteWithoutFallocate()
+{
+    if (::geteuid() != 0)
+        QSKIP("loop-mounting an ext2 file system needs root");
+    const QString where = path(QStringLiteral("ext2"));
+    QVERIFY(QDir().mkpath(where));
+    Ext2FileSystem disk(path(QStringLiteral("ext2.img")), where);
+    if (!disk.isMounted())
+        QSKIP("this machine does not let us loop-mount an ext2 file system");
+    const QString file = where + QStringLiteral("/project.kavio");
+    writeAll(file, QByteArray(50000, 'o'));
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(where + QStringLiteral("/second")).constData()),
+             0);
+    for (const int size : {60000, 100}) { // longer, then shorter than what is there
+        const QByteArray contents(size, char('a' + size % 26));
+        QString error;
+        QVERIFY2(OutputFile::write(file, contents, &error), qPrintable(error));
+        QCOMPARE(readAll(where + QStringLiteral("/second")), contents);
+    }
 }
 
 void TestOutputFile::createNeverReplaces_data()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -59,6 +60,37 @@ public:
         while (filler.write(block) == block.size() && filler.flush()) {
         }
     }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+// An ext2 file system of 4 MB in an image file, loop-mounted on a folder for
+// one scope (root only): a file system without fallocate, as NFSv3 and many
+// FUSE systems are.
+class Ext2FileSystem
+{
+public:
+    Ext2FileSystem(const QString& image, const QString& where) : m_path(where)
+    {
+        QFile file(image);
+        m_mounted =
+            file.open(QIODevice::WriteOnly) && file.resize(4 * 1024 * 1024) &&
+            QProcess::execute(QStringLiteral("mkfs.ext2"),
+                              {QStringLiteral("-q"), QStringLiteral("-F"), image}) == 0 &&
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-o"), QStringLiteral("loop"), image, where}) == 0;
+    }
+    ~Ext2FileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    Ext2FileSystem(const Ext2FileSystem&) = delete;
+    Ext2FileSystem& operator=(const Ext2FileSystem&) = delete;
+
+    bool isMounted() const { return m_mounted; }
 
 private:
     QString m_path;

@@ -93,6 +93,7 @@ private slots:
     void roundTripOfANewProject();
     void importStartsFromANewProject();
     void saveInAFolderWeCannotWrite();
+    void waitsAloudForALockedProject();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void newRefuses_data();
@@ -732,6 +733,39 @@ void TestSegmoCli::importStartsFromANewProject()
              QStringLiteral("AB"));
     QCOMPARE(pages.at(1).toObject().value(QStringLiteral("paramText")).toString(),
              QStringLiteral("01"));
+}
+
+// A project written in place (here: hard-linked) that another program holds
+// locked is waited for, and segmo-cli says so at once instead of hanging
+// silently; the write follows once the lock is gone.
+void TestSegmoCli::waitsAloudForALockedProject()
+{
+    const QString project = path(QStringLiteral("linked.kavio"));
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/demo.kavio"), project));
+    QCOMPARE(::link(QFile::encodeName(project).constData(),
+                    QFile::encodeName(path(QStringLiteral("second.kavio"))).constData()),
+             0);
+    const QByteArray before = readAll(project);
+    const int holder = ::open(QFile::encodeName(project).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_SH), 0);
+    QProcess cli;
+    cli.start(kCli, {QStringLiteral("new"), project, QStringLiteral("--force")});
+    QString errors;
+    const bool told = QTest::qWaitFor(
+        [&] {
+            errors += QString::fromLocal8Bit(cli.readAllStandardError());
+            return errors.contains(QStringLiteral("waiting for another program"));
+        },
+        30000);
+    const QByteArray meanwhile = readAll(project);
+    ::close(holder);
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY2(told, qPrintable(errors));
+    QVERIFY2(errors.contains(project), qPrintable(errors));
+    QCOMPARE(meanwhile, before);
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY(readAll(project) != before);
 }
 
 // A user may write a project in a folder where they cannot create files.

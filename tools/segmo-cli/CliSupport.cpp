@@ -114,7 +114,8 @@ bool loadProject(const QString& path, CLedProject& project)
     const CLedManager* models = modelList();
     if (!models)
         return false;
-    switch (CLedProjectFile::load(project, path, *models)) {
+    QString why;
+    switch (CLedProjectFile::load(project, path, *models, &why)) {
     case CLedProjectFile::Loaded:
         project.filePath = path == QLatin1String("-") ? QString() : QDir(path).absolutePath();
         return modelListed(path, project, *models);
@@ -124,8 +125,8 @@ bool loadProject(const QString& path, CLedProject& project)
         return false;
     default:
         error(QStringLiteral("cannot open project %1: not a valid project file, or larger "
-                             "than 16 MB (load result 2)")
-                  .arg(path));
+                             "than 16 MB (load result 2)%2")
+                  .arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why));
         return false;
     }
 }

@@ -1,3 +1,4 @@
+#include "project/FileLock.h"
 #include "resources/TranslationResources.h"
 #include "tools/segmo-cli/CliSupport.h"
 #include "tools/segmo-cli/Commands.h"
@@ -114,6 +115,12 @@ int main(int argc, char* argv[])
         QCoreApplication::installTranslator(english);
     if (const int exit = checkArgumentBytes(argc, argv); exit != Cli::Success)
         return exit;
+    // A file that another program holds locked is waited for, never silently.
+    FileLock::setWaitNotice([](const QString& path) {
+        std::fprintf(stderr,
+                     "segmo-cli: waiting for another program that is using %s (Ctrl+C cancels)\n",
+                     qPrintable(path));
+    });
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         printUsage(stderr);

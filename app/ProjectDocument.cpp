@@ -140,39 +140,45 @@ QMessageBox::StandardButton ProjectDocument::offerToSave()
     return answer;
 }
 
-bool ProjectDocument::savePrompt()
+bool ProjectDocument::mayLeave()
 {
-    if (!isOpen() || !m_project->isModified)
-        return true;
     const QMessageBox::StandardButton answer = offerToSave();
-    if (answer == QMessageBox::No)
-        setModified(false);
-    return answer != QMessageBox::Cancel && close();
+    // Yes whose save failed or was not given a file keeps the changes.
+    return answer == QMessageBox::No || (answer == QMessageBox::Yes && !m_project->isModified);
 }
 
 bool ProjectDocument::close()
 {
     if (!m_project)
         return true;
-    if (!savePrompt())
+    if (!mayLeave())
         return false;
+    discard();
+    return true;
+}
+
+void ProjectDocument::discard()
+{
     m_history->reset(nullptr, true);
     m_project.reset();
     m_editor.setProject(nullptr);
     m_editor.clearTable();
     emit stateChanged();
-    return true;
 }
 
 void ProjectDocument::createNew(const QString& portName)
 {
-    if (!savePrompt())
+    // The open project is offered for saving first, but closed only once
+    // the new one is chosen: Cancel in the dialog keeps it.
+    if (!mayLeave())
         return;
     CLedLinkSettings link;
     DlgSetPlc dialog(m_window, m_data, true, &link, QStringLiteral("DX-PANEL-9A"), 0, 0);
     if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     const BusyCursor busy;
+    if (m_project)
+        discard();
     m_project = std::make_unique<CLedProject>(dialog.hardType(), quint32(dialog.hardTypeIndex()),
                                               quint32(dialog.plcType()), quint32(dialog.plcModel()),
                                               portName);
@@ -204,7 +210,7 @@ bool ProjectDocument::open(const QString& chosenPath, bool fixExtension)
     m_editor.setFilling(true);
     // The open project is offered for saving first, but closed only once
     // the new one has loaded.
-    if (offerToSave() == QMessageBox::Cancel) {
+    if (!mayLeave()) {
         m_editor.setFilling(false);
         return false;
     }

@@ -66,9 +66,12 @@ private:
     // Asks whether to save the open, modified project and saves it on Yes;
     // the answer (No when there is nothing to save).
     QMessageBox::StandardButton offerToSave();
-    // Offers to save unsaved changes and closes the project; false when the
-    // user cancelled.
-    bool savePrompt();
+    // Whether the open project may be put aside: nothing unsaved, saved on
+    // Yes, or not wanted (No). The question only asks and saves; the caller
+    // closes or replaces the project once its own step has succeeded.
+    bool mayLeave();
+    // Closes the project without a question.
+    void discard();
     // Why a project file could not be opened (load result 1 or 2).
     static QString openFailure(int result, const QString& path);
     void syncModified();

@@ -53,6 +53,8 @@ private slots:
     void englishPageLimitAndOneLanguage();
     void recentMenu();
     void cancelInSavePromptKeepsEverything();
+    void newKeepsTheProjectUntilTheNewOneIsMade_data();
+    void newKeepsTheProjectUntilTheNewOneIsMade();
     void drops();
     void takeOverQuestion_data();
     void takeOverQuestion();
@@ -286,6 +288,65 @@ void TestMainWindow::cancelInSavePromptKeepsEverything()
     UserPrompt::queueAnswer(QMessageBox::No);
     QVERIFY(m_window->close());
     QVERIFY(!m_window->currentProject());
+}
+
+void TestMainWindow::newKeepsTheProjectUntilTheNewOneIsMade_data()
+{
+    QTest::addColumn<int>("answer");       // to "save the current project?"
+    QTest::addColumn<QString>("fileName"); // for the save's file dialog ("" cancels it)
+    QTest::addColumn<bool>("accept");      // the new project's dialog
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<QString>("projectAfter"); // "old", "old saved" or "new"
+    QTest::newRow("No, then Cancel in the dialog")
+        << int(QMessageBox::No) << "" << false << true << "old";
+    QTest::newRow("Yes, then Cancel in the dialog")
+        << int(QMessageBox::Yes) << "kept.kavio" << false << true << "old saved";
+    QTest::newRow("Cancel: no dialog") << int(QMessageBox::Cancel) << "" << true << false << "old";
+    // A save that does not happen keeps the changes: nothing is replaced.
+    QTest::newRow("Yes, but no file chosen")
+        << int(QMessageBox::Yes) << "" << true << false << "old";
+    QTest::newRow("No, then OK") << int(QMessageBox::No) << "" << true << true << "new";
+}
+
+// File > New asks about a modified project, but closes it only once the new
+// one is made: a Cancel anywhere keeps it open with its changes.
+void TestMainWindow::newKeepsTheProjectUntilTheNewOneIsMade()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, fileName);
+    QFETCH(bool, accept);
+    QFETCH(bool, dialogShown);
+    QFETCH(QString, projectAfter);
+    newProject();
+    action("action_frame_add")->trigger(); // a second page, unsaved
+    CLedProject* old = m_window->currentProject();
+    QVERIFY(old->isModified);
+    QCOMPARE(old->pageCount(), 2);
+    UserPrompt::queueAnswer(QMessageBox::StandardButton(answer));
+    if (answer == QMessageBox::Yes)
+        UserPrompt::queueFileName(fileName.isEmpty() ? QString() : m_dir->path(fileName));
+    bool shown = false;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        shown = true;
+        dialog
+            .findChild<QPushButton*>(accept ? QStringLiteral("btnOK") : QStringLiteral("btnClose"))
+            ->click();
+        return dialog.result();
+    });
+    action("action_file_new")->trigger();
+    QCOMPARE(shown, dialogShown);
+    if (!dialogShown)
+        UserPrompt::clear(); // the unused dialog action
+    const CLedProject* after = m_window->currentProject();
+    QVERIFY(after);
+    if (projectAfter == QLatin1String("new")) {
+        QCOMPARE(after->pageCount(), 1);
+        return;
+    }
+    QCOMPARE(after->pageCount(), 2);
+    QCOMPARE(after->isModified, projectAfter == QLatin1String("old"));
+    if (projectAfter == QLatin1String("old saved"))
+        QVERIFY(QFileInfo::exists(m_dir->path(fileName)));
 }
 
 void TestMainWindow::drops()

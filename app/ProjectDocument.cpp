@@ -159,6 +159,8 @@ bool ProjectDocument::close()
 
 void ProjectDocument::discard()
 {
+    m_lock.release();
+    m_diskStamp = DiskStamp();
     m_history->reset(nullptr, true);
     m_project.reset();
     m_editor.setProject(nullptr);
@@ -216,6 +218,10 @@ bool ProjectDocument::open(const QString& chosenPath, bool fixExtension)
     }
     // Linux file systems tell case apart: the path keeps its case.
     const QString path = fixExtension ? CLedProjectFile::withExtension(chosenPath) : chosenPath;
+    if (!mayOpenLocked(path)) {
+        m_editor.setFilling(false);
+        return false;
+    }
     const BusyCursor busy;
     // The loaded file supplies the port.
     auto loaded = std::make_unique<CLedProject>();
@@ -230,6 +236,7 @@ bool ProjectDocument::open(const QString& chosenPath, bool fixExtension)
     m_history->reset(nullptr, true);
     m_project = std::move(loaded);
     m_project->filePath = path;
+    holdFile(path);
     m_editor.setProject(m_project.get());
     m_editor.setCurrent(m_project->currentPage, 1);
     showPages(m_project->currentPage);
@@ -254,6 +261,8 @@ void ProjectDocument::save(bool askForPath)
 {
     if (!isOpen())
         return;
+    if (!askForPath && !m_project->filePath.isEmpty() && !mayWrite(askForPath))
+        return;
     if (askForPath || m_project->filePath.isEmpty()) {
         const QString chosen =
             UserPrompt::saveFileName(m_window, tr("另存工程"), projectFolder(), kProjectFilter);
@@ -266,9 +275,44 @@ void ProjectDocument::save(bool askForPath)
         UserPrompt::warning(m_window, tr("提示"), tr("保存工程失败，请检查文件是否被占用！"));
         return;
     }
+    holdFile(m_project->filePath);
     m_recent->add(m_project->filePath);
     m_history->markSaved();
     syncModified();
+}
+
+bool ProjectDocument::mayOpenLocked(const QString& path)
+{
+    const std::optional<ProjectLock::Holder> other = ProjectLock::holder(path);
+    if (!other)
+        return true;
+    // No by default: two windows on one file lose one's work.
+    return UserPrompt::question(m_window, tr("提示"),
+                                tr("工程 %1 已在另一个 Segmo 中打开（%2）。\n"
+                                   "两个窗口保存同一个工程时，先保存的修改会丢失。仍然打开吗？")
+                                    .arg(path, ProjectLock::describe(*other)),
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ProjectDocument::mayWrite(bool& askForPath)
+{
+    if (DiskStamp::of(m_project->filePath) == m_diskStamp)
+        return true;
+    const QMessageBox::StandardButton answer = UserPrompt::question(
+        m_window, tr("提示"),
+        tr("工程文件 %1 在打开或上次保存之后被其他程序修改过。\n"
+           "是：覆盖它；否：另存为其他文件；取消：不保存。")
+            .arg(m_project->filePath),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    askForPath = answer == QMessageBox::No;
+    return answer != QMessageBox::Cancel;
+}
+
+void ProjectDocument::holdFile(const QString& path)
+{
+    m_lock.take(path);
+    m_diskStamp = DiskStamp::of(path);
 }
 
 bool ProjectDocument::compile(QByteArray& out) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/MainWindowActions.h"
+#include "project/DiskStamp.h"
+#include "project/ProjectLock.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -72,6 +74,14 @@ private:
     bool mayLeave();
     // Closes the project without a question.
     void discard();
+    // Whether to open a project that another Segmo has open (asks).
+    bool mayOpenLocked(const QString& path);
+    // Whether to write the project's file (asks when another program has
+    // changed it since it was loaded or saved); askForPath turns true when
+    // the user wants another name.
+    bool mayWrite(bool& askForPath);
+    // The project's file is ours now: locked, its stamp taken.
+    void holdFile(const QString& path);
     // Why a project file could not be opened (load result 1 or 2).
     static QString openFailure(int result, const QString& path);
     void syncModified();
@@ -84,4 +94,6 @@ private:
     std::unique_ptr<CLedProject> m_project;
     ProjectHistory* m_history;
     RecentFilesMenu* m_recent;
+    ProjectLock m_lock;    // beside the open project's file
+    DiskStamp m_diskStamp; // the file as it was loaded or last saved
 };

@@ -1,5 +1,7 @@
 #include "platform/UucpLock.h"
 
+#include "platform/ProcessLiveness.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -7,9 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <limits>
-#include <signal.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -56,53 +55,6 @@ long pidIn(const std::string& path)
     return 0;
 }
 
-// When the process started, in seconds since the epoch (its start in clock
-// ticks after boot, plus the boot time); 0 when /proc does not say.
-double startTime(long pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return 0;
-    // The name in parentheses may hold spaces: fields count from the last ')'.
-    const auto close = line.rfind(')');
-    if (close == std::string::npos)
-        return 0;
-    std::istringstream fields(line.substr(close + 1));
-    std::string field;
-    for (int index = 3; index <= 22 && fields >> field; ++index) {
-        if (index == 22) {
-            std::ifstream system("/proc/stat");
-            std::string key;
-            long long bootTime = 0;
-            while (system >> key && key != "btime")
-                system.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-            const long ticks = sysconf(_SC_CLK_TCK);
-            if (!(system >> bootTime) || ticks <= 0)
-                return 0;
-            return double(bootTime) + std::strtod(field.c_str(), nullptr) / double(ticks);
-        }
-    }
-    return 0;
-}
-
-// A live process holds the lock, unless it started after the file was
-// written: then the writer has gone and its pid has been reused, and the
-// port must not stay busy for ever. (The boot time counts whole seconds, so
-// a start is seen up to a second early; the file is written after its
-// writer started.)
-bool isAlive(long pid, const std::string& path)
-{
-    if (kill(pid_t(pid), 0) != 0 && errno != EPERM)
-        return false;
-    struct stat info = {};
-    const double started = startTime(pid);
-    if (started <= 0 || stat(path.c_str(), &info) != 0)
-        return true;
-    const double written = double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9;
-    return started <= written + 1;
-}
-
 // The complete lock file appears at once under its name (written aside, then
 // linked), so that no other program ever reads it empty and calls it stale.
 bool createLock(const std::string& folder, const std::string& path)
@@ -119,7 +71,7 @@ bool createLock(const std::string& folder, const std::string& path)
     if (!linked && written && errno == EEXIST) {
         // A file of a process that is gone is replaced; a live one is kept.
         const long pid = pidIn(path);
-        if (pid <= 0 || !isAlive(pid, path)) {
+        if (pid <= 0 || !ProcessLiveness::holdsFile(pid, path)) {
             unlink(path.c_str());
             linked = link(aside.c_str(), path.c_str()) == 0;
         }
@@ -151,7 +103,7 @@ long holder(const std::string& device, std::string* lockFile)
     for (const std::string& folder : lockFolders()) {
         const std::string path = folder + "/" + name;
         const long pid = pidIn(path);
-        if (pid > 0 && pid != long(getpid()) && isAlive(pid, path)) {
+        if (pid > 0 && pid != long(getpid()) && ProcessLiveness::holdsFile(pid, path)) {
             if (lockFile)
                 *lockFile = path;
             return pid;

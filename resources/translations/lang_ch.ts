@@ -2055,6 +2055,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>工程 %1 已在另一个 Segmo 中打开（%2）。
+两个窗口保存同一个工程时，先保存的修改会丢失。仍然打开吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后被其他程序修改过。
+是：覆盖它；否：另存为其他文件；取消：不保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>另存工程</source>
         <translation type="unfinished"></translation>
     </message>

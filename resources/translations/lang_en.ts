@@ -2057,6 +2057,18 @@
         <translation>[100] Failed to open project: Please check if the file is occupied!</translation>
     </message>
     <message>
+        <source>工程 %1 已在另一个 Segmo 中打开（%2）。
+两个窗口保存同一个工程时，先保存的修改会丢失。仍然打开吗？</source>
+        <translation>The project %1 is open in another Segmo (%2).
+When two windows save one project, the changes saved first are lost. Open it anyway?</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后被其他程序修改过。
+是：覆盖它；否：另存为其他文件；取消：不保存。</source>
+        <translation>Another program has changed the project file %1 since it was opened or last saved.
+Yes: overwrite it; No: save under another name; Cancel: do not save.</translation>
+    </message>
+    <message>
         <source>另存工程</source>
         <translation>Save Project As</translation>
     </message>

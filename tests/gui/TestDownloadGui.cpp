@@ -87,7 +87,7 @@ void TestDownloadGui::init()
     m_emulator = std::make_unique<EmulatorProcess>(ports, m_dir->path(), 1);
     m_window = std::make_unique<MainWindow>();
     // The demo project is downloaded through COM1.
-    QVERIFY(m_window->openProject(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"), false));
+    QVERIFY(m_window->openProject(m_dir->demoProject(), false));
 }
 
 void TestDownloadGui::cleanup()

@@ -1,10 +1,12 @@
 #include "ProgramDir.h"
+#include "TestFiles.h"
 #include "app/MainWindow.h"
 #include "app/ToolCommands.h"
 #include "app/WebSite.h"
 #include "editor/ParamText.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
+#include "project/ProjectLock.h"
 #include "resources/TranslationResources.h"
 #include "serial/QSerialThread.h"
 #include "settings/ProcessValues.h"
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +33,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -54,6 +58,10 @@ private slots:
     void recentMenu();
     void cancelInSavePromptKeepsEverything();
     void newKeepsTheProjectUntilTheNewOneIsMade_data();
+    void openingAProjectOpenElsewhere_data();
+    void openingAProjectOpenElsewhere();
+    void savingAProjectChangedOnDisk_data();
+    void savingAProjectChangedOnDisk();
     void newKeepsTheProjectUntilTheNewOneIsMade();
     void drops();
     void takeOverQuestion_data();
@@ -349,9 +357,119 @@ void TestMainWindow::newKeepsTheProjectUntilTheNewOneIsMade()
         QVERIFY(QFileInfo::exists(m_dir->path(fileName)));
 }
 
+void TestMainWindow::openingAProjectOpenElsewhere_data()
+{
+    QTest::addColumn<QString>("holder"); // whose lock lies beside the project
+    QTest::addColumn<int>("answer");     // to "open it anyway?"
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a live Segmo here, No") << "live" << int(QMessageBox::No) << true << false;
+    QTest::newRow("a live Segmo here, Yes") << "live" << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("a Segmo on another host (cannot be checked)")
+        << "other host" << int(QMessageBox::No) << true << false;
+    QTest::newRow("a Segmo that has gone: stale") << "gone" << -1 << false << true;
+    QTest::newRow("no lock") << "" << -1 << false << true;
+}
+
+// A project that another Segmo has open is not opened unawares: its lock
+// names user, host and process, and the question defaults to No. The window
+// that opens it holds the lock until it closes the project.
+void TestMainWindow::openingAProjectOpenElsewhere()
+{
+    QFETCH(QString, holder);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, opened);
+    const QString project = m_dir->demoProject();
+    const QString lock = ProjectLock::lockFileOf(project);
+    QProcess other;
+    if (!holder.isEmpty()) {
+        qint64 pid = 999999999;
+        if (holder != QLatin1String("gone")) {
+            other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(other.waitForStarted());
+            pid = other.processId();
+        }
+        const QString host = holder == QLatin1String("other host")
+                                 ? QStringLiteral("bench-elsewhere")
+                                 : QSysInfo::machineHostName();
+        writeAll(lock, QStringLiteral("user=alice\nhost=%1\npid=%2\n").arg(host).arg(pid).toUtf8());
+    }
+    if (answer >= 0)
+        UserPrompt::queueAnswer(QMessageBox::StandardButton(answer));
+    const bool result = m_window->openProject(project, false);
+    other.kill();
+    other.waitForFinished();
+    const QStringList messages = UserPrompt::messages();
+    QCOMPARE(result, opened);
+    QCOMPARE(messages.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(messages.first().contains(QStringLiteral("alice on ")),
+                 qPrintable(messages.first()));
+    if (!opened) {
+        QVERIFY(!m_window->currentProject());
+        return;
+    }
+    QVERIFY(
+        readAll(lock).contains("pid=" + QByteArray::number(QCoreApplication::applicationPid())));
+    QVERIFY(m_window->close());
+    QVERIFY(!QFileInfo::exists(lock));
+}
+
+void TestMainWindow::savingAProjectChangedOnDisk_data()
+{
+    QTest::addColumn<bool>("changedOnDisk");
+    QTest::addColumn<int>("answer");        // Yes overwrites, No saves under another name
+    QTest::addColumn<QString>("fileAfter"); // "ours" or "theirs"
+    QTest::newRow("unchanged: saved without a question") << false << -1 << "ours";
+    QTest::newRow("changed, Cancel") << true << int(QMessageBox::Cancel) << "theirs";
+    QTest::newRow("changed, Yes: overwritten") << true << int(QMessageBox::Yes) << "ours";
+    QTest::newRow("changed, No: saved under another name")
+        << true << int(QMessageBox::No) << "theirs";
+}
+
+// Saving a project that another program wrote since it was opened asks
+// first: two windows on one file never lose one's work silently.
+void TestMainWindow::savingAProjectChangedOnDisk()
+{
+    QFETCH(bool, changedOnDisk);
+    QFETCH(int, answer);
+    QFETCH(QString, fileAfter);
+    const QString project = m_dir->demoProject();
+    QVERIFY(m_window->openProject(project, false));
+    action("action_frame_add")->trigger();
+    const QByteArray ours = CLedProjectFile::toBytes(*m_window->currentProject());
+    QByteArray theirs = readAll(project);
+    if (changedOnDisk) {
+        CLedProject other; // what the other window saved
+        other.isOpen = true;
+        other.modelName = QStringLiteral("DX-PANEL-9A");
+        for (int page = 0; page < 3; ++page)
+            other.addPage();
+        theirs = CLedProjectFile::toBytes(other);
+        writeAll(project, theirs);
+    }
+    if (answer >= 0)
+        UserPrompt::queueAnswer(QMessageBox::StandardButton(answer));
+    const QString elsewhere = m_dir->path(QStringLiteral("elsewhere.kavio"));
+    if (answer == QMessageBox::No)
+        UserPrompt::queueFileName(elsewhere);
+    action("action_file_save")->trigger();
+    QCOMPARE(UserPrompt::messages().size(), changedOnDisk ? 1 : 0);
+    QCOMPARE(readAll(project), fileAfter == QLatin1String("ours") ? ours : theirs);
+    if (answer == QMessageBox::No)
+        QCOMPARE(readAll(elsewhere), CLedProjectFile::toBytes(*m_window->currentProject()));
+    // A second save of what is now on disk asks nothing.
+    if (answer != QMessageBox::Cancel) {
+        UserPrompt::clear();
+        action("action_file_save")->trigger();
+        QCOMPARE(UserPrompt::messages(), QStringList());
+    }
+}
+
 void TestMainWindow::drops()
 {
-    const QString demo = QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio");
+    const QString demo = m_dir->demoProject();
     QMimeData text;
     text.setText(demo);
     QVERIFY(!m_window->openDropped(&text));
@@ -851,7 +969,7 @@ void TestMainWindow::portListReadAtStartIsTakenWhenShown()
 void TestMainWindow::deletedRecentFileIsHidden()
 {
     const QString gone = m_dir->path(QStringLiteral("gone.kavio"));
-    const QString kept = QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio");
+    const QString kept = m_dir->demoProject();
     QSettings recent(m_dir->path(QStringLiteral("MruFile.ini")), QSettings::IniFormat);
     recent.setValue(QStringLiteral("recentFileList"), QStringList{gone, kept});
     recent.sync();

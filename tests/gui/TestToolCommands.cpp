@@ -116,11 +116,7 @@ private:
         m_fake.lastCall(&call.showAlways, &call.chinese, &call.autoValue);
         return call;
     }
-    void openDemo()
-    {
-        QVERIFY(
-            m_window->openProject(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"), false));
-    }
+    void openDemo() { QVERIFY(m_window->openProject(m_dir->demoProject(), false)); }
     QLabel* label(QDialog& dialog, const char* name)
     {
         return dialog.findChild<QLabel*>(QLatin1String(name));

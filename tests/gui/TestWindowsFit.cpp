@@ -181,7 +181,7 @@ void TestWindowsFit::dialogsFit()
     QFETCH(DialogMaker, make);
     MainWindow window;
     window.show();
-    QVERIFY(window.openProject(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"), false));
+    QVERIFY(window.openProject(m_dir->demoProject(), false));
     std::unique_ptr<QWidget> dialog = make(window);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -24,6 +24,16 @@ public:
     QString path() const { return m_folder.path(); }
     QString path(const QString& name) const { return m_folder.path(name); }
 
+    // The demo project, copied here: an opened project gets its lock file
+    // beside it, which tests running at once must not share.
+    QString demoProject() const
+    {
+        const QString copy = path(QStringLiteral("demo.kavio"));
+        if (!QFile::exists(copy))
+            QFile::copy(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"), copy);
+        return copy;
+    }
+
 private:
     WorkingFolder m_folder;
 };

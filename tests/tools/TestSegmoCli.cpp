@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -94,6 +95,8 @@ private slots:
     void importStartsFromANewProject();
     void saveInAFolderWeCannotWrite();
     void waitsAloudForALockedProject();
+    void writesRespectSegmosLock_data();
+    void writesRespectSegmosLock();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void newRefuses_data();
@@ -766,6 +769,60 @@ void TestSegmoCli::waitsAloudForALockedProject()
     QCOMPARE(meanwhile, before);
     QCOMPARE(cli.exitCode(), 0);
     QVERIFY(readAll(project) != before);
+}
+
+void TestSegmoCli::writesRespectSegmosLock_data()
+{
+    QTest::addColumn<QStringList>("command"); // PROJECT stands for the project
+    QTest::addColumn<bool>("liveHolder");
+    const QStringList replace{"new", "PROJECT", "--force"};
+    const QStringList pages{"pages", "PROJECT", "--import", "SHEET"};
+    QTest::newRow("new --force, open in a live Segmo") << replace << true;
+    QTest::newRow("pages --import, open in a live Segmo") << pages << true;
+    QTest::newRow("new --force, the Segmo has gone") << replace << false;
+    QTest::newRow("pages --import, the Segmo has gone") << pages << false;
+}
+
+// A project that a live Segmo has open (its lock beside the file) is not
+// written by segmo-cli: the next save there would undo it, or it would undo
+// what the window holds. A lock whose process has gone is stale.
+void TestSegmoCli::writesRespectSegmosLock()
+{
+    QFETCH(QStringList, command);
+    QFETCH(bool, liveHolder);
+    const QString project = path(QStringLiteral("open.kavio"));
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/demo.kavio"), project));
+    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+    const Run exported = run({QStringLiteral("pages"), project, QStringLiteral("-o"),
+                              path(QStringLiteral("sheet.csv"))});
+    QCOMPARE(exported.exitCode, 0);
+    QProcess segmo; // stands in for the Segmo that has the project open
+    qint64 pid = 999999999;
+    if (liveHolder) {
+        segmo.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(segmo.waitForStarted());
+        pid = segmo.processId();
+    }
+    const QString lock = path(QStringLiteral(".open.kavio.lock"));
+    writeFile(QStringLiteral(".open.kavio.lock"), QStringLiteral("user=alice\nhost=%1\npid=%2\n")
+                                                      .arg(QSysInfo::machineHostName())
+                                                      .arg(pid)
+                                                      .toUtf8());
+    const QByteArray before = readAll(project);
+    command.replaceInStrings(QStringLiteral("PROJECT"), project);
+    command.replaceInStrings(QStringLiteral("SHEET"), path(QStringLiteral("sheet.csv")));
+    const Run result = run(command);
+    segmo.kill();
+    segmo.waitForFinished();
+    if (!liveHolder) {
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        return;
+    }
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.err.contains(QStringLiteral("open in Segmo (alice on ")) &&
+                 result.err.contains(lock),
+             qPrintable(result.err));
+    QCOMPARE(readAll(project), before);
 }
 
 // A user may write a project in a folder where they cannot create files.

@@ -5,6 +5,7 @@
 #include "project/DataFiles.h"
 #include "project/InputFile.h"
 #include "project/OutputFile.h"
+#include "project/ProjectLock.h"
 #include "report/RegisterMap.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,14 @@ bool loadProject(const QString& path, CLedProject& project)
 
 int saveProject(CLedProject& project, const QString& path, bool replace)
 {
+    // A project open in Segmo would be written over by its next save there,
+    // or would overwrite this: the user closes it there first.
+    if (const std::optional<ProjectLock::Holder> holder = ProjectLock::holder(path)) {
+        error(QStringLiteral("cannot write %1: it is open in Segmo (%2, lock file %3); close it "
+                             "there first")
+                  .arg(path, ProjectLock::describe(*holder), holder->lockFile));
+        return WriteFailed;
+    }
     QString reason;
     QByteArray bytes;
     if (!CLedProjectFile::encode(project, bytes, &reason)) {

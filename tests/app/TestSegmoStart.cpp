@@ -21,6 +21,7 @@ private slots:
     void relativeProjectPath();
     void endsCleanlyOnSignals_data();
     void endsCleanlyOnSignals();
+    void projectOpenInSegmoIsLocked();
     void startLoadsOnlyWhatTheWindowNeeds_data();
     void startLoadsOnlyWhatTheWindowNeeds();
     void filesOfAnInstalledProgram_data();
@@ -289,6 +290,50 @@ void TestSegmoStart::endsCleanlyOnSignals()
     QVERIFY(ended);
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+}
+
+// Two programs on one project: while a Segmo has it open, its lock names the
+// process, and segmo-cli will not write the file; once Segmo has ended the
+// lock is gone and the write goes through.
+void TestSegmoStart::projectOpenInSegmoIsLocked()
+{
+    QTemporaryDir dir;
+    makeProgramFolder(dir.path(), QStringLiteral(SEGMO_FAKE_ZT_DIR "/ZtVersion.dll"));
+    const QString project = dir.filePath(QStringLiteral("open.kavio"));
+    QVERIFY(QFile::copy(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"), project));
+    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+    const QString lock = dir.filePath(QStringLiteral(".open.kavio.lock"));
+    QProcessEnvironment environment = unattended(dir.filePath(QStringLiteral("home")));
+    environment.remove(QStringLiteral("SEGMO_QUIT_WHEN_IDLE"));
+    QProcess segmo;
+    segmo.setProcessEnvironment(environment);
+    segmo.start(dir.filePath(QStringLiteral("Segmo")), {project});
+    QVERIFY(segmo.waitForStarted());
+    const QByteArray ours = "pid=" + QByteArray::number(segmo.processId());
+    const bool locked = QTest::qWaitFor(
+        [&] {
+            QFile file(lock);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(ours);
+        },
+        60000);
+    const auto cli = [&] {
+        QProcess process;
+        process.start(QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-cli"),
+                      {QStringLiteral("new"), project, QStringLiteral("--force")});
+        process.waitForFinished(30000);
+        return process.exitCode();
+    };
+    const int whileOpen = cli();
+    if (segmo.state() == QProcess::Running)
+        ::kill(pid_t(segmo.processId()), SIGTERM);
+    const bool ended = segmo.waitForFinished(30000);
+    if (!ended)
+        segmo.kill();
+    QVERIFY(locked);
+    QCOMPARE(whileOpen, 4);
+    QVERIFY(ended);
+    QVERIFY(!QFileInfo::exists(lock));
+    QCOMPARE(cli(), 0);
 }
 
 // What the first window does not need stays unloaded until it is used: the

@@ -1,13 +1,14 @@
 #include "update/InstallerLauncher.h"
 
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <spawn.h>
+#include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,19 +28,27 @@ bool fail(QString* reason, int error)
     return false;
 }
 
-const QString kFolderPrefix = QStringLiteral("ZtSetup-");
+const std::string kFolderPrefix = "ZtSetup-";
 
-QString privateBase()
+// $XDG_RUNTIME_DIR, else the temporary folder ($TMPDIR or /tmp). Plain C++:
+// QStandardPaths warns without the variable, and the check's thread may run
+// while the host exits, when Qt's logging and thread-local state are being
+// torn down.
+std::string privateBase()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return base.isEmpty() ? QDir::tempPath() : base;
+    struct stat info = {};
+    for (const char* variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const char* folder = std::getenv(variable);
+        if (folder && *folder && ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode))
+            return folder;
+    }
+    return "/tmp";
 }
 
 // A new folder that only we can enter (mkdtemp makes it 0700).
 QByteArray privateFolder(QString* reason)
 {
-    QByteArray pattern = QFile::encodeName(privateBase() + QLatin1Char('/') + kFolderPrefix +
-                                           QStringLiteral("XXXXXX"));
+    QByteArray pattern = QByteArray::fromStdString(privateBase() + '/' + kFolderPrefix + "XXXXXX");
     if (!mkdtemp(pattern.data())) {
         *reason = systemError(errno);
         return QByteArray();
@@ -100,22 +109,31 @@ void InstallerLauncher::discard()
 
 void InstallerLauncher::removeLeftovers()
 {
-    const QDir base(privateBase());
-    const QStringList folders = base.entryList({kFolderPrefix + QStringLiteral("??????")},
-                                               QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
-    for (const QString& name : folders) {
-        const QByteArray folder = QFile::encodeName(base.filePath(name));
+    // Plain system calls, as privateBase.
+    const std::string base = privateBase();
+    DIR* folder = opendir(base.c_str());
+    if (!folder)
+        return;
+    const std::string& prefix = kFolderPrefix;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string path = base + '/' + name;
         struct stat info = {};
         // Only a folder of our own, as privateFolder makes it.
-        if (lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-            info.st_uid != getuid())
+        if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
             continue;
-        const QStringList files =
-            QDir(base.filePath(name)).entryList(QDir::Files | QDir::System | QDir::Hidden);
-        for (const QString& file : files)
-            unlink((folder + '/' + QFile::encodeName(file)).constData());
-        rmdir(folder.constData());
+        if (DIR* inside = opendir(path.c_str())) {
+            while (const dirent* file = readdir(inside)) {
+                if (std::strcmp(file->d_name, ".") != 0 && std::strcmp(file->d_name, "..") != 0)
+                    unlink((path + '/' + file->d_name).c_str());
+            }
+            closedir(inside);
+        }
+        rmdir(path.c_str());
     }
+    closedir(folder);
 }
 
 bool InstallerLauncher::copyPrivately(const QString& download, QString* reason)

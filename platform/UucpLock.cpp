@@ -2,6 +2,8 @@
 
 #include "platform/ProcessLiveness.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -43,10 +45,17 @@ long pidIn(const std::string& path)
     char bytes[32] = {};
     in.read(bytes, sizeof bytes - 1);
     const std::streamsize size = in.gcount();
-    char* end = nullptr;
-    const long text = std::strtol(bytes, &end, 10);
-    if (end != bytes && text > 0)
-        return text <= INT_MAX ? text : 0;
+    // Text is digits, spaces and a newline only; a binary pid has a NUL in
+    // its high byte (pids stay below 2^22), and its low byte may well be a
+    // digit ("7:\0\0" is pid 14903, not 7).
+    const bool text =
+        size > 0 && std::all_of(bytes, bytes + size, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) || c == ' ' || c == '\n';
+        });
+    if (text) {
+        const long pid = std::strtol(bytes, nullptr, 10);
+        return pid > 0 && pid <= INT_MAX ? pid : 0;
+    }
     if (size == sizeof(int)) {
         int binary = 0;
         std::memcpy(&binary, bytes, sizeof binary);

@@ -330,12 +330,13 @@ void TestSerialLink::lockFileWhileOpen()
 // Whose lock file it is, as lockFileHolder's rows write it.
 enum class LockPid
 {
-    Live,   // a process that runs
-    Self,   // this process
-    Gone,   // above any pid_max
-    Above,  // above 2^31: cut to an int, it would name pid 1
-    None,   // an empty file
-    Reused, // a live process that started an hour after the file was written
+    Live,      // a process that runs
+    Self,      // this process
+    Gone,      // above any pid_max
+    Above,     // above 2^31: cut to an int, it would name pid 1
+    None,      // an empty file
+    Reused,    // a live process that started an hour after the file was written
+    DigitByte, // "1:\xff\0", above any pid_max; read as text it names pid 1
 };
 Q_DECLARE_METATYPE(LockPid)
 
@@ -346,6 +347,8 @@ void TestSerialLink::lockFileHolder_data()
     QTest::addColumn<bool>("holds");
     QTest::newRow("text pid of a live process") << LockPid::Live << false << true;
     QTest::newRow("binary pid of a live process") << LockPid::Live << true << true;
+    // Its first byte is a digit: read as text it would name pid 1, which lives.
+    QTest::newRow("binary pid whose low byte is a digit") << LockPid::DigitByte << true << false;
     QTest::newRow("text pid of a process that is gone") << LockPid::Gone << false << false;
     QTest::newRow("binary pid of a process that is gone") << LockPid::Gone << true << false;
     QTest::newRow("this process's own pid") << LockPid::Self << false << false;
@@ -380,6 +383,9 @@ void TestSerialLink::lockFileHolder()
         break;
     case LockPid::Above:
         number = (qint64(1) << 32) + 1;
+        break;
+    case LockPid::DigitByte:
+        number = 0x00FF3A31;
         break;
     case LockPid::None:
         break;

@@ -1,5 +1,6 @@
 #include "app/DlgAboutUs.h"
 
+#include "SegmoBuild.h"
 #include "app/BuildTime.h"
 #include "app/SourceDate.h"
 #include "app/UpdateLibrary.h"
@@ -20,6 +21,9 @@ QString link(const char* colour, const QString& text)
 DlgAboutUs::DlgAboutUs(QWidget* parent) : QDialog(parent), ui(new Ui::DlgAboutUs)
 {
     ui->setupUi(this);
+    if (!SEGMO_MAKERS_UPDATE_KEY)
+        ui->mLabWarning->setText(ui->mLabWarning->text() + QLatin1Char('\n') +
+                                 tr("此版本无法验证软件更新。"));
     const QString version = UpdateLibrary::productVersion();
     if (!version.isEmpty())
         showVersion(version);

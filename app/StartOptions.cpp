@@ -1,5 +1,7 @@
 #include "app/StartOptions.h"
 
+#include "SegmoBuild.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
@@ -91,7 +93,8 @@ bool StartOptions::isSet(const QString& flag) const
 
 QString StartOptions::versionText() const
 {
-    return QStringLiteral("%1 %2\n").arg(m_program, QStringLiteral(SEGMO_VERSION));
+    const QString version = QStringLiteral("%1 %2\n").arg(m_program, QStringLiteral(SEGMO_VERSION));
+    return m_versionNote.isEmpty() ? version : version + m_versionNote + QLatin1Char('\n');
 }
 
 std::optional<int> StartOptions::answer(int argc, char* argv[])

@@ -39,6 +39,9 @@ public:
     // Why the arguments were refused.
     QString errorText() const { return m_error; }
     QString versionText() const;
+    // A line --version adds after the version (Segmo: that its updates cannot
+    // be verified in a build without the maker's key).
+    void setVersionNote(const QString& note) { m_versionNote = note; }
 
     // Reads argv and answers help, version and refused arguments itself.
     // Returns the exit code when the program ends here (0 answered, 1
@@ -53,4 +56,5 @@ private:
     QString m_program;
     QString m_path;
     QString m_error;
+    QString m_versionNote;
 };

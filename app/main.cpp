@@ -1,4 +1,5 @@
 // Segmo: the LED text-monitor panel programmer.
+#include "SegmoBuild.h"
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
 #include "app/StartOptions.h"
@@ -22,6 +23,9 @@ int main(int argc, char* argv[])
                          QStringLiteral("Designs, compiles and downloads the pages of LED "
                                         "text-monitor panels."),
                          QStringLiteral("PROJECT"), QStringLiteral("A .kavio project to open."));
+    if (!SEGMO_MAKERS_UPDATE_KEY)
+        options.setVersionNote(QStringLiteral(
+            "updates cannot be verified in this build (no maker's key: a throw-away one)"));
     if (const std::optional<int> exit = options.answer(argc, argv))
         return *exit;
 

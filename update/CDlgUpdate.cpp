@@ -1,5 +1,6 @@
 #include "update/CDlgUpdate.h"
 
+#include "SegmoBuild.h"
 #include "update/DialogUnits.h"
 #include "update/HostEnvironment.h"
 #include "update/TransferTexts.h"
@@ -71,6 +72,13 @@ void CDlgUpdate::buildControls()
     m_notes = new QListWidget(this);
     m_notes->setObjectName(idName(3007));
     m_notes->setGeometry(dialogUnits(17, 82, 293, 104));
+    if (!SEGMO_MAKERS_UPDATE_KEY) {
+        // Below the notes: no installer of the maker's passes this build's check.
+        auto* note = new QLabel(TransferTexts::unverifiableBuild(), this);
+        note->setObjectName(QStringLiteral("unverifiableBuild"));
+        note->setGeometry(dialogUnits(17, 186, 293, 9));
+        colour(note, QColor(255, 0, 0));
+    }
 
     colour(m_current, QColor(0, 0, 255));
     colour(m_offered, QColor(255, 0, 0));

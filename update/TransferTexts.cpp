@@ -96,6 +96,11 @@ QString uncheckedInstaller(const QString& path, const QString& why)
         .arg(path, why);
 }
 
+QString unverifiableBuild()
+{
+    return pick("此版本无法验证更新（没有厂商的公钥）", "updates cannot be verified in this build");
+}
+
 QString signatureInvalid()
 {
     return pick("签名无效", "Signature invalid");

@@ -25,6 +25,8 @@ QString cannotStart(const QString& reason);
 // The host kept a window open when it was to end for the installer.
 QString hostStaysOpen();
 QString noReleaseNotes();
+// A build without the maker's key: no real installer passes its check.
+QString unverifiableBuild();
 // "The server answered 404: file not found", for an HTTP error status.
 QString serverAnswered(long status);
 } // namespace TransferTexts

@@ -53,6 +53,10 @@
 <context>
     <name>DlgAboutUs</name>
     <message>
+        <source>此版本无法验证软件更新。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>关于我们</source>
         <translation type="unfinished"></translation>
     </message>

@@ -53,6 +53,10 @@
 <context>
     <name>DlgAboutUs</name>
     <message>
+        <source>此版本无法验证软件更新。</source>
+        <translation>This build cannot verify updates.</translation>
+    </message>
+    <message>
         <source>关于我们</source>
         <translation>About Us</translation>
     </message>

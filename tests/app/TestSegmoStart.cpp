@@ -1,3 +1,5 @@
+#include "SegmoBuild.h"
+
 #include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
@@ -165,6 +167,10 @@ void TestSegmoStart::answersWithoutADisplay_data()
     QTest::newRow("Segmo -h") << "Segmo" << QStringList{"-h"} << 0 << usage;
     QTest::newRow("Segmo --version")
         << "Segmo" << QStringList{"--version"} << 0 << "Segmo" + version;
+    if (!SEGMO_MAKERS_UPDATE_KEY)
+        QTest::newRow("Segmo --version of a build without the maker's key")
+            << "Segmo" << QStringList{"--version"} << 0
+            << "\nupdates cannot be verified in this build";
     QTest::newRow("Segmo help after a path")
         << "Segmo" << QStringList{"a.kavio", "--help"} << 0 << usage;
     QTest::newRow("Segmo unknown option")

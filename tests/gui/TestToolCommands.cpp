@@ -1,5 +1,6 @@
 #include "FakeSysfs.h"
 #include "ProgramDir.h"
+#include "SegmoBuild.h"
 #include "TestFiles.h"
 #include "app/BuildTime.h"
 #include "app/DlgPlcError.h"
@@ -554,6 +555,11 @@ void TestToolCommands::aboutBoxShowsTheLibraryVersion()
                 QStringLiteral(">\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d</a>"));
             QVERIFY(built.match(label(dialog, "mLabBuild")->text()).hasMatch());
             QCOMPARE(label(dialog, "mLabBuild")->toolTip(), QStringLiteral("Segmo " SEGMO_VERSION));
+            // A build with a throw-away update key says so.
+            QCOMPARE(label(dialog, "mLabWarning")
+                         ->text()
+                         .contains(QString::fromUtf8("此版本无法验证软件更新")),
+                     !SEGMO_MAKERS_UPDATE_KEY);
         }();
         return int(QDialog::Accepted);
     });

@@ -1,3 +1,4 @@
+#include "SegmoBuild.h"
 #include "SimulatorFixture.h"
 #include "tools/segmo-simulator/LedRowsView.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"

@@ -1,6 +1,7 @@
 #include "EmulatorProcess.h"
 #include "PanelOptionsJson.h"
 #include "PtyPair.h"
+#include "SegmoBuild.h"
 #include "TestFiles.h"
 #include "platform/UucpLock.h"
 #include "project/CLedProject.h"
@@ -445,10 +446,13 @@ void TestSegmoCli::version()
 {
     const Run result = run({QStringLiteral("--version")});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(QRegularExpression(QStringLiteral("^segmo-cli \\d+\\.\\d+\\.\\d+\n$"))
+    // A release's version, or one after it: "<release>~git<yyyymmdd>.<commit>".
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^segmo-cli \\d+\\.\\d+\\.\\d+(~git\\d{8}\\.[0-9a-f]{7,})?\n$"))
                  .match(QString::fromUtf8(result.out))
                  .hasMatch(),
              result.out.constData());
+    QCOMPARE(result.out, QByteArray("segmo-cli " SEGMO_VERSION "\n"));
 }
 
 void TestSegmoCli::newCreatesLikeFileNew()

@@ -8,10 +8,13 @@
 
 // Signs test installers with this build's private key, as the maker signs
 // real ones; empty when the build names the maker's key and has no private one.
+// $SEGMO_TEST_SIGNING_KEY names another private key (the release-key check
+// signs with the maker's).
 inline QByteArray signInstaller(const QByteArray& bytes)
 {
 #ifdef SEGMO_UPDATE_SIGNING_KEY
-    QFile file(QStringLiteral(SEGMO_UPDATE_SIGNING_KEY));
+    const QString given = qEnvironmentVariable("SEGMO_TEST_SIGNING_KEY");
+    QFile file(given.isEmpty() ? QStringLiteral(SEGMO_UPDATE_SIGNING_KEY) : given);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     const QByteArray pem = file.readAll();

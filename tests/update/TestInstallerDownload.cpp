@@ -108,8 +108,10 @@ HostRun TestInstallerDownload::runHost(const QMap<QString, QString>& extraEnviro
     environment.insert(QStringLiteral("ZT_INSTALLER_MARK"), mark());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
     host.setProcessEnvironment(environment);
-    host.start(hostFolder() + QStringLiteral("/ZtVersionTestHost"),
-               {QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll")});
+    // $SEGMO_TEST_ZTVERSION: another build's library (the release-key check).
+    const QString library = qEnvironmentVariable(
+        "SEGMO_TEST_ZTVERSION", QStringLiteral(SEGMO_PROGRAM_DIR "/ZtVersion.dll"));
+    host.start(hostFolder() + QStringLiteral("/ZtVersionTestHost"), {library});
     HostRun run;
     if (!host.waitForFinished(60000)) {
         host.kill();

@@ -1,4 +1,5 @@
 #include "LibraryWorkers.h"
+#include "SegmoBuild.h"
 #include "TestHttpServer.h"
 #include "UpdateDescriptor.h"
 #include "ZtVersionLibrary.h"
@@ -337,18 +338,18 @@ void TestZtVersion::dialogTexts_data()
     QTest::addColumn<QStringList>("notes"); // the list, with its closing blank row
     QTest::addColumn<QStringList>("texts"); // "object name=text" of labels and buttons
     QTest::addColumn<QString>("title");
-    QTest::newRow("Chinese") << 1 << kNotesPath
-                             << QByteArray("Faster downloads\nNew panel models\n")
-                             << QStringList{"Faster downloads", "New panel models", " "}
-                             << QStringList{"id3001=3.0.178", "id3002=3.0.179",
-                                            QString::fromUtf8("id3009=当前版本:")}
-                             << QStringLiteral("Segmo update");
-    QTest::newRow("English") << 0 << QStringLiteral("/pkg/notes_en.txt")
-                             << QByteArray("Faster downloads\n")
-                             << QStringList{"Faster downloads", " "}
-                             << QStringList{"id3009=Current:", "id3010=New:", "id3012=Message:",
-                                            "id3005=Cancle"}
-                             << QStringLiteral("Software Update");
+    QTest::newRow("Chinese")
+        << 1 << kNotesPath << QByteArray("Faster downloads\nNew panel models\n")
+        << QStringList{"Faster downloads", "New panel models", " "}
+        << QStringList{"id3001=3.0.178", "id3002=3.0.179", QString::fromUtf8("id3009=当前版本:"),
+                       QString::fromUtf8("unverifiableBuild=此版本无法验证更新（没有厂商的公钥）")}
+        << QStringLiteral("Segmo update");
+    QTest::newRow("English")
+        << 0 << QStringLiteral("/pkg/notes_en.txt") << QByteArray("Faster downloads\n")
+        << QStringList{"Faster downloads", " "}
+        << QStringList{"id3009=Current:", "id3010=New:", "id3012=Message:", "id3005=Cancle",
+                       "unverifiableBuild=updates cannot be verified in this build"}
+        << QStringLiteral("Software Update");
 }
 
 // The update dialog in either language: the notes of that language, the
@@ -369,9 +370,14 @@ void TestZtVersion::dialogTexts()
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.notes, notes);
     QCOMPARE(seen.selectedRow, notes.size() - 1);
-    for (const QString& text : texts)
+    for (const QString& text : texts) {
+        // A build with the maker's key has no such note.
+        if (SEGMO_MAKERS_UPDATE_KEY && text.startsWith(QLatin1String("unverifiableBuild=")))
+            continue;
         QCOMPARE(seen.texts.value(text.section(QLatin1Char('='), 0, 0)),
                  text.section(QLatin1Char('='), 1));
+    }
+    QCOMPARE(seen.texts.contains(QStringLiteral("unverifiableBuild")), !SEGMO_MAKERS_UPDATE_KEY);
     QCOMPARE(m_server.countRequests(notesPath), 1);
     settle();
     m_server.clearRoutes(); // the next poll must not find a newer version

@@ -1,3 +1,4 @@
+#include "SegmoBuild.h"
 #include "project/FileLock.h"
 #include "resources/TranslationResources.h"
 #include "tools/segmo-cli/CliSupport.h"

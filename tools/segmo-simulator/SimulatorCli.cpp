@@ -1,5 +1,6 @@
 #include "tools/segmo-simulator/SimulatorCli.h"
 
+#include "SegmoBuild.h"
 #include "simulator/ImageSource.h"
 #include "simulator/PanelSimulation.h"
 

@@ -65,8 +65,12 @@ mutants: deps
 # The Debian package segmo_<version>_<arch>.deb, in its own folder: only what
 # the package holds is built (no tests, fuzz replays or benchmarks), and only
 # the packages that building it needs are installed.
+# UPDATE_KEY=FILE names the maker's Ed25519 public key (PEM) that installers
+# must be signed with; without it the package trusts a throw-away key and
+# says everywhere that its updates cannot be verified.
 package: deps-package
-	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEGMO_TESTS=OFF
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEGMO_TESTS=OFF \
+		-DSEGMO_UPDATE_PUBLIC_KEY=$(if $(UPDATE_KEY),$(abspath $(UPDATE_KEY)),)
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	cd $(PACKAGE_DIR) && cpack -G DEB
 

@@ -26,6 +26,8 @@ version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb -f "$deb" Depends | grep -q libqt5widgets5 || fail "Depends lacks the Qt libraries"
 dpkg-deb -f "$deb" Depends | grep -q libqt5svg5 || fail "Depends lacks the SVG plugins"
 dpkg-deb -f "$deb" Homepage | grep -q '^https://' || fail "no Homepage"
+dpkg-deb -f "$deb" Recommends | grep -q 'fonts-wqy-microhei' ||
+    fail "Recommends names no font for the Chinese interface"
 dpkg-deb -f "$deb" Description | grep -q ';' && fail "a stray ';' in the description"
 dpkg-deb -e "$deb" "$work/control"
 for script in postinst postrm; do
@@ -101,6 +103,11 @@ case "$shot" in
 "$homepage"*) [ -f "$source/${shot#"$homepage"}" ] || fail "no picture $shot in the repository" ;;
 *) fail "the screenshot $shot is not under $homepage" ;;
 esac
+# Two cables are told apart: a name by serial number, one by USB port.
+for name in 'segmo-cable-$env{ID_SERIAL_SHORT}' 'segmo-cable-path-$env{ID_PATH_TAG}'; do
+    grep -qF "SYMLINK+=\"$name\"" "$root/usr/lib/udev/rules.d/60-segmo-cable.rules" ||
+        fail "the udev rule makes no $name"
+done
 grep -q 'ENV{ID_MM_DEVICE_IGNORE}="1"' "$root/usr/lib/udev/rules.d/60-segmo-cable.rules" ||
     fail "udev rule"
 mkdir -p "$work/mime/packages"

@@ -75,6 +75,7 @@ private slots:
     void report_data();
     void report();
     void closedPipeIsAFailedWrite();
+    void reportWithoutARuntimeFolderIsQuiet();
     void namesThatAreNoText();
     void createRaceHasOneWinner();
     void compileFromStandardInputKeepsTheProject_data();
@@ -827,6 +828,25 @@ void TestSegmoCli::writesRespectSegmosLock()
                  result.err.contains(lock),
              qPrintable(result.err));
     QCOMPARE(readAll(project), before);
+}
+
+// A report from a cron job or a service, without $XDG_RUNTIME_DIR: written,
+// and nothing of Qt's on stderr.
+void TestSegmoCli::reportWithoutARuntimeFolderIsQuiet()
+{
+    for (const QString& format : {QStringLiteral("pdf"), QStringLiteral("html")}) {
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        cli.setProcessEnvironment(environment);
+        const QString output = path(QStringLiteral("report.") + format);
+        cli.start(kCli, {QStringLiteral("report"), kExamples + QStringLiteral("/demo.kavio"),
+                         QStringLiteral("--format"), format, QStringLiteral("-o"), output});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(cli.readAllStandardError()), QString());
+        QVERIFY(QFileInfo(output).size() > 0);
+    }
 }
 
 // A user may write a project in a folder where they cannot create files.

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +92,21 @@ int runGuarded(const Command& command, const QStringList& arguments)
     }
 }
 
+// Drawing asks Qt for the runtime folder, which warns on stderr without
+// $XDG_RUNTIME_DIR (a cron job, a service, su): the folder Qt would take
+// then, /tmp/runtime-<user> (0700, ours), is named beforehand.
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray folder = "/tmp/runtime-" + QByteArray::number(::getuid());
+    ::mkdir(folder.constData(), 0700);
+    struct stat info = {};
+    if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", folder);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -103,6 +120,8 @@ int main(int argc, char* argv[])
     const bool drawing = argc > 1 && qstrcmp(argv[1], "report") == 0;
     if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (drawing)
+        provideRuntimeFolder();
     const std::unique_ptr<QCoreApplication> app =
         drawing ? std::make_unique<QGuiApplication>(argc, argv)
                 : std::make_unique<QCoreApplication>(argc, argv);

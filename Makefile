@@ -10,7 +10,7 @@ PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
 MUTANTS_DIR ?= build-mutants
 
-.PHONY: all deps deps-package build build-asan run test test-plain test-asan bench package fuzz mutants format clean
+.PHONY: all deps deps-package build build-asan run test test-plain test-asan check-reproducible bench package fuzz mutants format clean
 
 all: build
 
@@ -37,9 +37,14 @@ test-plain: build
 test-asan: build-asan
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(TEST_JOBS) -LE stress
 
+# The Debian package built twice from the checked-out commit (other folders,
+# times and umasks) must be the same byte for byte: a few minutes.
+check-reproducible: deps-package
+	./scripts/check-reproducible.sh
+
 # Every test runs twice: once plain, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-test: test-plain test-asan
+# UndefinedBehaviorSanitizer; then the package is built twice alike.
+test: test-plain test-asan check-reproducible
 
 bench: build
 	$(BUILD_DIR)/bin/download-bench

@@ -77,7 +77,8 @@ package: deps-package
 	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEGMO_TESTS=OFF \
 		-DSEGMO_UPDATE_PUBLIC_KEY=$(if $(UPDATE_KEY),$(abspath $(UPDATE_KEY)),)
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	cd $(PACKAGE_DIR) && cpack -G DEB
+	# cpack gives the .deb's own members the modes of the umask.
+	cd $(PACKAGE_DIR) && umask 022 && cpack -G DEB
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -18,9 +18,19 @@ trap '[ -z "$lintian_pid" ] || { kill "$lintian_pid"; wait "$lintian_pid"; } 2>/
 chmod 755 "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+# Under umask 002, as on many desktops: the package's folders stay 0755 and
+# its files carry the sources' date, not the build's time.
+(umask 002 && cpack --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$work"/out/segmo_*_*.deb) || fail "no segmo_<version>_<arch>.deb"
+dpkg-deb -c "$deb" | grep -E '^d[rwx-]{3}[rwx-]{2}w|^-[rwx-]{4}w' >&2 &&
+    fail "group-writable entries in the package"
+epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null || true)
+if [ -n "$epoch" ] && [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    day=$(date -u -d "@$epoch" +%Y-%m-%d)
+    dpkg-deb -c "$deb" | awk '{print $4}' | grep -v "^$day\$" | head -1 | grep -q . &&
+        fail "files in the package are not dated $day, the sources' date"
+fi
 version=$(dpkg-deb -f "$deb" Version)
 [ "$version" = "$("$build/bin/segmo-cli" --version | cut -d' ' -f2)" ] || fail "version $version"
 dpkg-deb -f "$deb" Depends | grep -q libqt5widgets5 || fail "Depends lacks the Qt libraries"

@@ -112,7 +112,19 @@ QString ProjectReport::projectSection() const
                   {ProjectReport::tr("画面数"), QString::number(m_project.pageCount())}});
 }
 
-QString ProjectReport::pagesSection() const
+namespace {
+
+// What a page table's cell shows of a description in a paged report.
+constexpr int kCellDescription = 80;
+
+bool cutInCell(const QString& description)
+{
+    return description.size() > kCellDescription;
+}
+
+} // namespace
+
+QString ProjectReport::pagesSection(bool paged) const
 {
     QString rows;
     for (int i = 0; i < m_project.pageCount(); ++i) {
@@ -123,8 +135,12 @@ QString ProjectReport::pagesSection() const
         if (page.settable && page.encrypted)
             settable += ProjectReport::tr("（密码）");
         auto number = [](int n) { return n > 0 ? QString::number(n) : QStringLiteral("-"); };
+        const QString description =
+            paged && cutInCell(page.description)
+                ? page.description.left(kCellDescription) + ProjectReport::tr("…（全文见下）")
+                : page.description;
         rows += QStringLiteral("<tr>") + cell(QString::number(i)) + cell(page.paramText.trimmed()) +
-                cell(page.description) + cell(QStringLiteral("%1").arg(registerName(page.reg))) +
+                cell(description) + cell(QStringLiteral("%1").arg(registerName(page.reg))) +
                 cell(QString::number(page.totalDigits)) + cell(QString::number(page.decimals)) +
                 cell(yesNo(page.isSigned)) + cell(yesNo(page.leadingZero)) + cell(settable) +
                 cell(number(m_project.tLampOfPage(i))) + cell(number(m_project.fLampOfPage(i))) +
@@ -138,6 +154,20 @@ QString ProjectReport::pagesSection() const
                          ProjectReport::tr("可设定"), ProjectReport::tr("T 灯"),
                          ProjectReport::tr("F 灯"), ProjectReport::tr("F 键")}),
                  rows);
+}
+
+QString ProjectReport::descriptionsSection() const
+{
+    QString paragraphs;
+    for (int i = 0; i < m_project.pageCount(); ++i) {
+        const QString& description = m_project.page(i)->description;
+        if (cutInCell(description))
+            paragraphs += QStringLiteral("<p><b>%1</b> %2</p>")
+                              .arg(esc(pageName(m_project, i)), esc(description));
+    }
+    if (paragraphs.isEmpty())
+        return QString();
+    return QStringLiteral("<h2>%1</h2>").arg(esc(ProjectReport::tr("画面描述"))) + paragraphs;
 }
 
 QString ProjectReport::keysAndLampsSection() const
@@ -254,14 +284,19 @@ QString ProjectReport::registerMapSection() const
 
 QString ProjectReport::html(bool embedPictures) const
 {
+    return document(embedPictures, false);
+}
+
+QString ProjectReport::document(bool embedPictures, bool paged) const
+{
     const QString title =
         ProjectReport::tr("工程报告：%1").arg(QFileInfo(m_names.projectFile).fileName());
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"/>"
                           "<title>%1</title></head><body><h1>%1</h1>")
                .arg(esc(title)) +
-           projectSection() + pagesSection() + keysAndLampsSection() + homeSection() +
-           textsSection() + picturesSection(embedPictures) + registerMapSection() +
-           QStringLiteral("</body></html>");
+           projectSection() + pagesSection(paged) + (paged ? descriptionsSection() : QString()) +
+           keysAndLampsSection() + homeSection() + textsSection() + picturesSection(embedPictures) +
+           registerMapSection() + QStringLiteral("</body></html>");
 }
 
 void ProjectReport::fill(QTextDocument& document) const
@@ -269,7 +304,7 @@ void ProjectReport::fill(QTextDocument& document) const
     for (int i = 0; i < m_pictures.size(); ++i)
         document.addResource(QTextDocument::ImageResource,
                              QUrl(QStringLiteral("page-%1.png").arg(i)), m_pictures.at(i));
-    document.setHtml(html(false));
+    document.setHtml(this->document(false, true));
 }
 
 QByteArray ProjectReport::pdf() const

@@ -45,8 +45,14 @@ public:
     QByteArray pdf() const;
 
 private:
+    // The whole report; paged (print, PDF): a long description is cut in its
+    // table cell and given whole in a section of its own, as a table cell
+    // that holds thousands of characters takes the paged layout a time that
+    // grows with the square of its length.
+    QString document(bool embedPictures, bool paged) const;
     QString projectSection() const;
-    QString pagesSection() const;
+    QString pagesSection(bool paged) const;
+    QString descriptionsSection() const;
     QString keysAndLampsSection() const;
     QString homeSection() const;
     QString textsSection() const;

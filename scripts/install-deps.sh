@@ -13,7 +13,7 @@ qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
 qttools5-dev qttools5-dev-tools libqt5svg5-dev
 libcurl4-openssl-dev libssl-dev openssl
 fonts-wqy-microhei dpkg-dev git"
-TEST_PACKAGES="xvfb openbox shared-mime-info x11-utils
+TEST_PACKAGES="xvfb openbox shared-mime-info x11-utils time
 desktop-file-utils appstream libxml2-utils groff-base lintian poppler-utils
 qttranslations5-l10n
 clang libclang-rt-14-dev clang-format"

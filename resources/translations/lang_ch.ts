@@ -1602,6 +1602,14 @@
 <context>
     <name>ProjectReport</name>
     <message>
+        <source>…（全文见下）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>是</source>
         <translation type="unfinished"></translation>
     </message>

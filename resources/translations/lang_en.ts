@@ -1604,6 +1604,14 @@
 <context>
     <name>ProjectReport</name>
     <message>
+        <source>…（全文见下）</source>
+        <translation>… (in full below)</translation>
+    </message>
+    <message>
+        <source>画面描述</source>
+        <translation>Page descriptions</translation>
+    </message>
+    <message>
         <source>是</source>
         <translation>yes</translation>
     </message>

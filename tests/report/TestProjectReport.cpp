@@ -93,6 +93,8 @@ private slots:
     void picturesShowThePages();
     void linkIndexesBeyondTheTables_data();
     void linkIndexesBeyondTheTables();
+    void longDescriptionsInThePagedReport_data();
+    void longDescriptionsInThePagedReport();
 
 private:
     QTranslator m_english;
@@ -155,6 +157,43 @@ void TestProjectReport::pdfHoldsTextAndOnePicturePerPage()
          {"Project report: x.kavio", "DX-PANEL-9A", "Register map", "Keys and lamps",
           "Dynamic text", "Bottles", "one bit with several uses", "F10 lamp bit", "FEED-1"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+void TestProjectReport::longDescriptionsInThePagedReport_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("80 characters: whole in its cell") << 80 << false;
+    QTest::newRow("81 characters: cut in its cell") << 81 << true;
+    QTest::newRow("the editor's limit, one word") << 32767 << true;
+}
+
+// A long description fills no table cell of the printed or PDF report (the
+// paged layout would take a time that grows with its square): the cell
+// shows its start, and the whole text stands below the table. The HTML file
+// keeps it whole in its cell; nothing is lost either way.
+void TestProjectReport::longDescriptionsInThePagedReport()
+{
+    QFETCH(int, length);
+    QFETCH(bool, cut);
+    CLedProject project;
+    QVERIFY(loadDemo(project));
+    QString description;
+    for (int i = 0; description.size() < length; ++i)
+        description += QChar(u'a' + i % 26);
+    description.truncate(length);
+    project.setPageDescription(1, description);
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QVERIFY(report);
+    QTextDocument paged;
+    report->fill(paged);
+    const QString text = paged.toPlainText();
+    QCOMPARE(text.count(description), 1);
+    QCOMPARE(text.contains(QStringLiteral("Page descriptions")), cut);
+    QCOMPARE(text.contains(description.left(80) + QStringLiteral("… (in full below)")), cut);
+    const QString html = report->html(false);
+    QVERIFY(html.contains(QStringLiteral("<td>") + description + QStringLiteral("</td>")));
+    QVERIFY(!html.contains(QStringLiteral("Page descriptions")));
 }
 
 void TestProjectReport::linkIndexesBeyondTheTables_data()

@@ -27,6 +27,12 @@ PanelSimulation::PanelSimulation(CLedDecodedImage image, int rows)
         noteReading(p.rightRegister, p.rightSigned);
     if (!m_options.dynamicRows.isEmpty())
         noteReading(p.extraRegisters[0], false);
+    // The alarm and a buzzer on a word are read over their count of words
+    // too: 32 bits with a high word of their own.
+    if (p.useAlarm)
+        noteReading(p.alarmRegister, false);
+    if (p.useBuzzer)
+        noteReading(p.buzzerRegister, false);
     if (!hasHome() && p.pageCount() > 0)
         m_page = 0;
 }

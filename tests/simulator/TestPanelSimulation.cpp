@@ -24,6 +24,8 @@ private slots:
     void texts();
     void twoWordRegisters_data();
     void twoWordRegisters();
+    void everyTwoWordUseHasItsHighWord_data();
+    void everyTwoWordUseHasItsHighWord();
     void lamps_data();
     void lamps();
     void settingAPage_data();
@@ -490,6 +492,60 @@ void TestPanelSimulation::everyRegisterOnceWithItsUses()
     for (const PanelSimulation::Use& use : wide.registers())
         listed = listed || (use.reg.name() == "D101" && use.role == "high word of D100");
     QVERIFY(listed);
+}
+
+void TestPanelSimulation::everyTwoWordUseHasItsHighWord_data()
+{
+    QTest::addColumn<QString>("use"); // which register reads two words
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("role"); // of the high word
+    QTest::newRow("a page") << "page"
+                            << "D100"
+                            << "high word of D100";
+    QTest::newRow("the alarm") << "alarm"
+                               << "D2"
+                               << "high word of D2";
+    QTest::newRow("a buzzer on a word") << "buzzer"
+                                        << "D50"
+                                        << "high word of D50";
+    QTest::newRow("the dynamic text") << "dynamic"
+                                      << "D140"
+                                      << "high word of D140";
+}
+
+// Whatever reads a register as 32 bits (a count of 2 or more) reads its
+// next word too: the map lists that word, and a value set on the register
+// is written over both words, as the panel reads it.
+void TestPanelSimulation::everyTwoWordUseHasItsHighWord()
+{
+    QFETCH(QString, use);
+    QFETCH(QString, low);
+    QFETCH(QString, role);
+    PanelSimulation simulation = panel(1, [&use](CLedProject& p) {
+        if (use == QLatin1String("page"))
+            p.setPageCount(0, 2);
+        else if (use == QLatin1String("alarm"))
+            p.alarmRegister.count = 2;
+        else if (use == QLatin1String("buzzer")) {
+            p.buzzerRegister = p.alarmRegister; // a D register
+            p.buzzerRegister.address = 50;
+            p.buzzerRegister.count = 2;
+        } else {
+            p.extraRegisters[0].count = 2;
+        }
+    });
+    const RegisterRef reg = *RegisterRef::parse(low);
+    RegisterRef high = reg;
+    ++high.address;
+    QCOMPARE(simulation.wordsOf(reg), 2);
+    bool listed = false;
+    for (const PanelSimulation::Use& each : simulation.registers())
+        listed = listed || (each.reg == high && each.role.contains(role));
+    QVERIFY(listed);
+    set(simulation, low + QStringLiteral("=70000"));
+    QCOMPARE(simulation.memory().read(reg), 4464u);
+    QCOMPARE(simulation.memory().read(high), 1u);
+    QCOMPARE(simulation.registerValue(reg), 70000);
 }
 
 void TestPanelSimulation::bootAndScreenSaverTexts()

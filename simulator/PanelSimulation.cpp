@@ -21,9 +21,11 @@ PanelSimulation::PanelSimulation(CLedDecodedImage image, int rows)
     const CLedProject& p = project();
     for (const CLedPage& page : p.pages())
         noteReading(page.reg, page.isSigned);
-    if (p.useCustomLeft && !m_options.sixDigits)
+    // The image holds each custom area's register where its area is used,
+    // six-digit mode or not; the map and the readings follow the image.
+    if (p.useCustomLeft)
         noteReading(p.leftRegister, p.leftSigned);
-    if (p.useCustomRight || m_options.sixDigits)
+    if (p.useCustomRight)
         noteReading(p.rightRegister, p.rightSigned);
     if (!m_options.dynamicRows.isEmpty())
         noteReading(p.extraRegisters[0], false);
@@ -126,9 +128,9 @@ QVector<PanelSimulation::Use> PanelSimulation::uses() const
     };
     if (p.useAlarm)
         word(p.alarmRegister, "alarm", Use::Alarm);
-    if (p.useCustomLeft && !m_options.sixDigits)
+    if (p.useCustomLeft)
         word(p.leftRegister, "custom left", Use::CustomLeft);
-    if (p.useCustomRight || m_options.sixDigits)
+    if (p.useCustomRight)
         word(p.rightRegister, "custom right", Use::CustomRight);
     if (p.useBuzzer)
         word(p.buzzerRegister, "buzzer", Use::Buzzer);

@@ -26,6 +26,8 @@ private slots:
     void twoWordRegisters();
     void everyTwoWordUseHasItsHighWord_data();
     void everyTwoWordUseHasItsHighWord();
+    void customAreasInTheMapFollowTheImage_data();
+    void customAreasInTheMapFollowTheImage();
     void lamps_data();
     void lamps();
     void settingAPage_data();
@@ -546,6 +548,46 @@ void TestPanelSimulation::everyTwoWordUseHasItsHighWord()
     QCOMPARE(simulation.memory().read(reg), 4464u);
     QCOMPARE(simulation.memory().read(high), 1u);
     QCOMPARE(simulation.registerValue(reg), 70000);
+}
+
+void TestPanelSimulation::customAreasInTheMapFollowTheImage_data()
+{
+    QTest::addColumn<bool>("sixDigits");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("both areas") << false << true << true;
+    QTest::newRow("six digits, right area unused") << true << false << false;
+    QTest::newRow("six digits, left area used") << true << true << true;
+    QTest::newRow("six digits, only the right area") << true << false << true;
+}
+
+// The map lists a custom area's register exactly when the image holds it:
+// where its area is used, in six-digit mode too.
+void TestPanelSimulation::customAreasInTheMapFollowTheImage()
+{
+    QFETCH(bool, sixDigits);
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+    const PanelSimulation simulation = panel(1, [&](CLedProject& p) {
+        p.options().setSixDigitMode(sixDigits);
+        p.useCustomLeft = left;
+        p.useCustomRight = right;
+    });
+    QStringList roles;
+    for (const PanelSimulation::Use& use : simulation.uses()) {
+        if (use.kind == PanelSimulation::Use::CustomLeft ||
+            use.kind == PanelSimulation::Use::CustomRight)
+            roles << use.reg.name() + QLatin1Char(' ') + use.role;
+    }
+    QStringList expected;
+    if (left)
+        expected << QStringLiteral("D0 custom left");
+    if (right)
+        expected << QStringLiteral("D1 custom right");
+    QCOMPARE(roles, expected);
+    // What the image holds, read back as a panel reads it.
+    QCOMPARE(simulation.project().useCustomLeft, left);
+    QCOMPARE(simulation.project().useCustomRight, right);
 }
 
 void TestPanelSimulation::bootAndScreenSaverTexts()

@@ -594,10 +594,11 @@ void PageEditor::lampChanged(Kind kind, int n)
     if (holder != -1 && holder != m_curPage) {
         if (deferTakeOver(tLamp ? ui.m_TLight : ui.m_KLight))
             return;
-        const QString question = (tLamp ? tr("当前序号 T%1 已经被 %2 使用,是否继续操作？")
-                                        : tr("当前序号 K%1 已经被 %2 使用,是否继续操作？"))
-                                     .arg(n)
-                                     .arg(m_project->pageParamText(holder).toUpper());
+        // Named as the list names it ("F3 lamp").
+        const QComboBox* list = tLamp ? ui.m_TLight : ui.m_KLight;
+        const QString question =
+            tr("%1 已经被 %2 使用,是否继续操作？")
+                .arg(list->itemText(n), m_project->pageParamText(holder).toUpper());
         if (!confirmTakeOver(question)) {
             // A refused choice changes nothing: the list shows the page's lamp again.
             const QScopedValueRollback<bool> filling(m_filling, true);
@@ -629,9 +630,9 @@ void PageEditor::keyChanged(int n)
     if (n != 0 && holder != -1 && holder != m_curPage) {
         if (deferTakeOver(ui.m_KeyTouch))
             return;
-        const QString question = tr("当前序号 按键%1 已经被 %2 使用,是否继续操作？")
-                                     .arg(n)
-                                     .arg(m_project->pageParamText(holder).toUpper());
+        const QString question =
+            tr("%1 已经被 %2 使用,是否继续操作？")
+                .arg(ui.m_KeyTouch->itemText(n), m_project->pageParamText(holder).toUpper());
         if (!confirmTakeOver(question)) {
             const QScopedValueRollback<bool> filling(m_filling, true);
             ui.m_KeyTouch->setCurrentIndex(qMax(0, m_project->fKeyOfPage(m_curPage)));

@@ -1330,15 +1330,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>当前序号 T%1 已经被 %2 使用,是否继续操作？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前序号 K%1 已经被 %2 使用,是否继续操作？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前序号 按键%1 已经被 %2 使用,是否继续操作？</source>
+        <source>%1 已经被 %2 使用,是否继续操作？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1330,16 +1330,8 @@
         <translation>Tips</translation>
     </message>
     <message>
-        <source>当前序号 T%1 已经被 %2 使用,是否继续操作？</source>
-        <translation>T%1 is used by %2 already. Continue?</translation>
-    </message>
-    <message>
-        <source>当前序号 K%1 已经被 %2 使用,是否继续操作？</source>
-        <translation>K%1 is used by %2 already. Continue?</translation>
-    </message>
-    <message>
-        <source>当前序号 按键%1 已经被 %2 使用,是否继续操作？</source>
-        <translation>Key %1 is used by %2 already. Continue?</translation>
+        <source>%1 已经被 %2 使用,是否继续操作？</source>
+        <translation>%1 is used by %2 already. Continue?</translation>
     </message>
     <message>
         <source>页面 %1: %2</source>

@@ -21,6 +21,8 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void relativeProjectPath();
+    void answerThatCannotBeWritten_data();
+    void answerThatCannotBeWritten();
     void endsCleanlyOnSignals_data();
     void endsCleanlyOnSignals();
     void projectOpenInSegmoIsLocked();
@@ -235,6 +237,34 @@ void TestSegmoStart::relativeProjectPath()
     QVERIFY2(recent.allKeys().size() == 1, qPrintable(recent.allKeys().join(u' ')));
     QCOMPARE(recent.value(recent.allKeys().first()).toString(),
              work + QStringLiteral("/demo.kavio"));
+}
+
+void TestSegmoStart::answerThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    for (const char* program : {"Segmo", "segmo-batch", "segmo-simulator"}) {
+        for (const char* option : {"--help", "--version"})
+            QTest::addRow("%s %s", program, option)
+                << QString::fromLatin1(program) << QString::fromLatin1(option);
+    }
+}
+
+// Help or version that cannot be written (a full disk, a closed pipe) is a
+// failure with exit 4, not a silent success.
+void TestSegmoStart::answerThatCannotBeWritten()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(SEGMO_PROGRAM_DIR "/") + program, {option});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 4);
 }
 
 // Whether the process has its own handler for the signal (SigCgt of

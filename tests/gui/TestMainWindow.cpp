@@ -490,9 +490,10 @@ void TestMainWindow::takeOverQuestion_data()
     QTest::addColumn<QString>("flicker"); // its flicker box; empty for keys
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("question");
-    const QString tLamp = QString::fromUtf8("当前序号 T3 已经被 02 使用,是否继续操作？");
-    const QString fLamp = QString::fromUtf8("当前序号 K3 已经被 02 使用,是否继续操作？");
-    const QString key = QString::fromUtf8("当前序号 按键3 已经被 02 使用,是否继续操作？");
+    // Each number named as its list names it.
+    const QString tLamp = QString::fromUtf8("T3灯 已经被 02 使用,是否继续操作？");
+    const QString fLamp = QString::fromUtf8("F3灯 已经被 02 使用,是否继续操作？");
+    const QString key = QString::fromUtf8("F3键 已经被 02 使用,是否继续操作？");
     QTest::newRow("Yes moves the T lamp") << "m_TLight"
                                           << "m_TFlicker" << true << tLamp;
     QTest::newRow("No leaves the T lamp") << "m_TLight"

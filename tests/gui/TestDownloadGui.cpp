@@ -188,7 +188,8 @@ void TestDownloadGui::closeQuestionDefaultsToNoAndEndsWithTheJob()
         QFile file(m_dir->path(QStringLiteral("Firm/10901.xbin")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromHex("5a4b2a950101") + QByteArray(94, '\x5a'));
-        SerialSleep::setScalePercent(20); // the pause lasts a second
+        // The whole pause (5 s): a busy machine must not let it pass unseen.
+        SerialSleep::setScalePercent(100);
     }
     auto restoreScale = qScopeGuard([] { SerialSleep::setScalePercent(1); });
     QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("20")}));

@@ -395,6 +395,9 @@ void TestDownloadEndToEnd::cancelIsReportedAsCancelled()
         QVERIFY(newer.open(QIODevice::WriteOnly));
         newer.write(firmware(kFlag, kModel, kVersion + 1));
     }
+    // The silent panel is waited for long, so that the cancel, not a time-out
+    // on a busy machine, ends the exchange.
+    SerialTransport::setTimeoutScalePercent(2000);
     QVERIFY(m_emulator->start(options));
     const QByteArray bytes = image(100);
     m_worker->queueDownload(0, bytes.constData(), bytes.size(), QString(), {});

@@ -25,12 +25,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 deb=$(ls "$work"/out/segmo_*_*.deb) || fail "no segmo_<version>_<arch>.deb"
 dpkg-deb -c "$deb" | grep -E '^d[rwx-]{3}[rwx-]{2}w|^-[rwx-]{4}w' >&2 &&
     fail "group-writable entries in the package"
-epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null || true)
-if [ -n "$epoch" ] && [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    day=$(date -u -d "@$epoch" +%Y-%m-%d)
-    dpkg-deb -c "$deb" | awk '{print $4}' | grep -v "^$day\$" | head -1 | grep -q . &&
-        fail "files in the package are not dated $day, the sources' date"
-fi
+# The sources' date, as the build gave it to cpack.
+epoch=$(sed -n 's/^set(ENV{SOURCE_DATE_EPOCH} \([0-9]*\))$/\1/p' \
+    "$build/packaging/CPackProjectConfig.cmake")
+[ -n "$epoch" ] || fail "cpack is given no SOURCE_DATE_EPOCH"
+day=$(date -u -d "@$epoch" +%Y-%m-%d)
+TZ=UTC dpkg-deb -c "$deb" | awk '{print $4}' | grep -v "^$day\$" | head -1 | grep -q . &&
+    fail "files in the package are not dated $day, the sources' date"
 version=$(dpkg-deb -f "$deb" Version)
 [ "$version" = "$("$build/bin/segmo-cli" --version | cut -d' ' -f2)" ] || fail "version $version"
 dpkg-deb -f "$deb" Depends | grep -q libqt5widgets5 || fail "Depends lacks the Qt libraries"

@@ -118,6 +118,11 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
         statusBar()->showMessage(tr("正在等待另一个程序释放 %1 ……").arg(path));
         statusBar()->repaint();
     });
+    // Delete removes a page only from the page table: in an editor field
+    // (a check box, a list) the key must never take the page with it. The
+    // menu still shows the key.
+    m_actions.pageDelete->setShortcutContext(Qt::WidgetShortcut);
+    ui->tableWidget->addAction(m_actions.pageDelete);
     setAcceptDrops(true);
     restoreGeometryFromSettings();
     const auto compile = [this](QByteArray& image) { return m_document->compile(image); };

@@ -75,6 +75,8 @@ private slots:
     void uploadIsUnavailable();
     void standardShortcuts_data();
     void standardShortcuts();
+    void deleteKeyRemovesAPageOnlyFromTheTable_data();
+    void deleteKeyRemovesAPageOnlyFromTheTable();
     void viewMenuBringsThePanelsBack();
     void everyMenuHasItsOwnAltLetter();
     void menuItemsHaveAltLettersAndShortcuts_data();
@@ -665,6 +667,35 @@ void TestMainWindow::standardShortcuts()
     QFETCH(QString, name);
     QFETCH(QKeySequence, keys);
     QCOMPARE(m_window->findChild<QAction*>(name)->shortcut(), keys);
+}
+
+void TestMainWindow::deleteKeyRemovesAPageOnlyFromTheTable_data()
+{
+    QTest::addColumn<QString>("focus"); // the widget that has the keyboard
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the page table") << "tableWidget" << true;
+    QTest::newRow("a check box of the page") << "m_CheckZero" << false;
+    QTest::newRow("the register type list") << "m_RegType" << false;
+    QTest::newRow("the T lamp list") << "m_TLight" << false;
+    QTest::newRow("the description field") << "m_Describe" << false;
+}
+
+// Delete in the page table removes the current page; in any field of the
+// page editor it never does.
+void TestMainWindow::deleteKeyRemovesAPageOnlyFromTheTable()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, removed);
+    newProject();
+    action("action_frame_add")->trigger();
+    QCOMPARE(m_window->currentProject()->pageCount(), 2);
+    QApplication::setActiveWindow(m_window.get());
+    auto* target = m_window->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_Delete);
+    QCOMPARE(m_window->currentProject()->pageCount(), removed ? 1 : 2);
 }
 
 // Tab from the page table walks every field of the property panel in

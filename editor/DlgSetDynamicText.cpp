@@ -4,6 +4,7 @@
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "settings/WindowGeometry.h"
+#include "ui/DialogSnapshot.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
 #include "ui_DlgSetDynamicText.h"
@@ -64,9 +65,18 @@ DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, const CPlcManager& catalog
                 &DlgSetDynamicText::tableDataChanged);
     }
     restoreGeometryAndColumns();
+    m_opened = DialogSnapshot::of(*this);
 }
 
 DlgSetDynamicText::~DlgSetDynamicText() = default;
+
+void DlgSetDynamicText::reject()
+{
+    // Escape, Close and the title bar's box: typed rows are not thrown away
+    // unasked.
+    if (DialogSnapshot::mayDiscard(*this, m_opened))
+        QDialog::reject();
+}
 
 void DlgSetDynamicText::restoreGeometryAndColumns()
 {

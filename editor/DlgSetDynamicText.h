@@ -29,6 +29,8 @@ public:
     static QString contentPattern();
 
 public slots:
+    // Asks before changes are thrown away.
+    void reject() override;
     void tableDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                           const QVector<int>& roles);
 
@@ -53,4 +55,5 @@ private:
     bool m_bReady = false;
     int m_nCurRow = -1;
     int m_nCurColumn = -1;
+    QString m_opened; // the fields as the dialog opened
 };

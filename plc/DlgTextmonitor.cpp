@@ -3,6 +3,7 @@
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "settings/WindowGeometry.h"
+#include "ui/DialogSnapshot.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
 #include "ui_DlgTextmonitor.h"
@@ -74,6 +75,15 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
         load();
     }
     WindowPlacement::restoreDialog(this, kGeometryName);
+    m_opened = DialogSnapshot::of(*this);
+}
+
+void DlgTextmonitor::reject()
+{
+    // Escape, Cancel and the title bar's box: changed settings are not
+    // thrown away unasked.
+    if (DialogSnapshot::mayDiscard(*this, m_opened))
+        QDialog::reject();
 }
 
 DlgTextmonitor::~DlgTextmonitor() = default;

@@ -28,6 +28,8 @@ public:
     static QString panelTextPattern();
 
 public slots:
+    // Asks before changes are thrown away.
+    void reject() override;
     void toUpper(const QString& text);
 
 private slots:
@@ -64,4 +66,5 @@ private:
     std::unique_ptr<Ui::DlgTextmonitor> ui;
     const CPlcManager& m_catalogue;
     CLedProject* m_project;
+    QString m_opened; // the fields as the dialog opened
 };

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>DialogSnapshot</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放弃在此窗口中所做的修改吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandReplyBox</name>
     <message>
         <source>提示</source>

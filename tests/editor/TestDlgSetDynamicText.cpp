@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -28,6 +29,8 @@ private slots:
     void emptyCellsAreRefused_data();
     void emptyCellsAreRefused();
     void contentEditsAreUpperCased();
+    void escapeAsksWhenRowsChanged_data();
+    void escapeAsksWhenRowsChanged();
 
 private:
     QTableWidget* table(QDialog& d)
@@ -144,6 +147,38 @@ void TestDlgSetDynamicText::okStoresRowsAndRegister()
     ok(none);
     QCOMPARE(options.dynTextRows(), 0u);
     QCOMPARE(options.dynTextValues(), QString());
+}
+
+void TestDlgSetDynamicText::escapeAsksWhenRowsChanged_data()
+{
+    QTest::addColumn<QString>("change"); // "" none, "cell", "count"
+    QTest::addColumn<int>("answer");     // to "throw the changes away?"; -1 none asked
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing changed: closes unasked") << "" << -1 << true;
+    QTest::newRow("a typed cell, No keeps the dialog") << "cell" << int(QMessageBox::No) << false;
+    QTest::newRow("a typed cell, Yes throws it away") << "cell" << int(QMessageBox::Yes) << true;
+    QTest::newRow("another row count, No") << "count" << int(QMessageBox::No) << false;
+}
+
+// Escape throws typed rows away only when the user says so; an unchanged
+// dialog closes at once. The project is never written.
+void TestDlgSetDynamicText::escapeAsksWhenRowsChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [] {});
+    dialog.show();
+    if (change == QLatin1String("cell"))
+        table(dialog)->item(0, 2)->setText(QStringLiteral("HOLD"));
+    else if (change == QLatin1String("count"))
+        rows(dialog)->setValue(3);
+    if (answer >= 0)
+        UserPrompt::queueAnswer(QMessageBox::StandardButton(answer));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(UserPrompt::messages().size(), answer >= 0 ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !closed);
+    QCOMPARE(m_project->options().dynTextContents(), QStringLiteral("RUN|STOP|"));
 }
 
 void TestDlgSetDynamicText::emptyCellsAreRefused_data()

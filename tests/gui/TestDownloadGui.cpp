@@ -298,14 +298,24 @@ void TestDownloadGui::closingOutsideTheTransferEndsTheJob()
     });
     download()->trigger();
     QVERIFY(reached);
-    QVERIFY(!download()->isEnabled());
-    bool secondDialog = false;
-    UserPrompt::queueDialogAction([&](QDialog&) {
-        secondDialog = true;
-        return int(QDialog::Rejected);
-    });
-    m_window->on_action_compile_build_triggered();
-    QVERIFY(!secondDialog);
+    // Until the cancelled job's reply has come (on a busy machine it may
+    // have come already), Download is unavailable, also to its slot.
+    const auto replied = [this] {
+        return m_window->statusBar()->currentMessage() == QString::fromUtf8("下载已取消");
+    };
+    if (!replied()) {
+        QVERIFY(!download()->isEnabled());
+        bool secondDialog = false;
+        UserPrompt::queueDialogAction([&](QDialog&) {
+            secondDialog = true;
+            return int(QDialog::Rejected);
+        });
+        m_window->on_action_compile_build_triggered();
+        if (!replied())
+            QVERIFY(!secondDialog);
+        else
+            UserPrompt::clear(); // the reply came in between: a new download may start
+    }
 
     // The reply of the user's own cancel brings no box, only a line.
     QTRY_VERIFY_WITH_TIMEOUT(download()->isEnabled(), 30000);

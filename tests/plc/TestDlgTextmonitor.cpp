@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -29,6 +30,8 @@ class TestDlgTextmonitor : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cancelAsksWhenSettingsChanged_data();
+    void cancelAsksWhenSettingsChanged();
     void textFieldsUpperCaseAndFilter();
     void rangeLabels();
     void emptySaverTextRefused();
@@ -63,6 +66,36 @@ void TestDlgTextmonitor::init()
     UserPrompt::setUnattended(true);
     m_project = std::make_unique<CLedProject>(); // vendor 0, model 0: Mitsubishi FX with M and D
     m_project->isOpen = true;
+}
+
+void TestDlgTextmonitor::cancelAsksWhenSettingsChanged_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer"); // -1: none asked
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing changed: closes unasked") << false << -1 << true;
+    QTest::newRow("a changed setting, No keeps the dialog")
+        << true << int(QMessageBox::No) << false;
+    QTest::newRow("a changed setting, Yes throws it away") << true << int(QMessageBox::Yes) << true;
+}
+
+// Escape (or Cancel) throws changed settings away only when the user says so.
+void TestDlgTextmonitor::cancelAsksWhenSettingsChanged()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    const QString before = m_project->options().bootText();
+    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
+    dialog.show();
+    if (changed)
+        child<QLineEdit>(dialog, "mBootText")->setText(QStringLiteral("HELLO"));
+    if (answer >= 0)
+        UserPrompt::queueAnswer(QMessageBox::StandardButton(answer));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(UserPrompt::messages().size(), answer >= 0 ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !closed);
+    QCOMPARE(m_project->options().bootText(), before);
 }
 
 void TestDlgTextmonitor::textFieldsUpperCaseAndFilter()

@@ -11,8 +11,12 @@
 #include "ui/UserPrompt.h"
 
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace {
+
+constexpr int kStatusMs = 10000;
 
 // A page sheet of a hundred pages is some tens of kilobytes.
 constexpr qint64 kMaxSheetSize = 16 * 1024 * 1024;
@@ -52,8 +56,13 @@ void PageSheetCommands::exportPages()
         return;
     }
     QString reason;
-    if (!OutputFile::write(path, PageSheet::write(*project), &reason))
+    if (!OutputFile::write(path, PageSheet::write(*project), &reason)) {
         UserPrompt::warning(m_window, tr("提示"), tr("无法写入 %1：%2").arg(path, reason));
+        return;
+    }
+    // Never silent: the status bar says where the file went.
+    if (auto* window = qobject_cast<QMainWindow*>(m_window))
+        window->statusBar()->showMessage(tr("已导出到 %1").arg(path), kStatusMs);
 }
 
 void PageSheetCommands::importPages()

@@ -11,11 +11,15 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QMainWindow>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTextDocument>
 
 namespace {
+
+constexpr int kStatusMs = 10000;
 
 // Letter where the locale measures in inches (the United States), else A4.
 QPageSize localPaper()
@@ -105,6 +109,11 @@ void ReportCommands::exportFile(const QString& title, const QString& filter, con
         return;
     }
     QString reason;
-    if (!OutputFile::write(path, bytes(*report), &reason))
+    if (!OutputFile::write(path, bytes(*report), &reason)) {
         UserPrompt::warning(m_window, tr("提示"), tr("无法写入 %1：%2").arg(path, reason));
+        return;
+    }
+    // Never silent: the status bar says where the file went.
+    if (auto* window = qobject_cast<QMainWindow*>(m_window))
+        window->statusBar()->showMessage(tr("已导出到 %1").arg(path), kStatusMs);
 }

@@ -1995,6 +1995,10 @@
 <context>
     <name>ReportCommands</name>
     <message>
+        <source>已导出到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2113,6 +2117,10 @@
 </context>
 <context>
     <name>PageSheetCommands</name>
+    <message>
+        <source>已导出到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>导出画面</source>
         <translation type="unfinished"></translation>

@@ -1997,6 +1997,10 @@
 <context>
     <name>ReportCommands</name>
     <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
@@ -2117,6 +2121,10 @@ Yes: overwrite it; No: save under another name; Cancel: do not save.</translatio
 </context>
 <context>
     <name>PageSheetCommands</name>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
     <message>
         <source>导出画面</source>
         <translation>Export pages</translation>

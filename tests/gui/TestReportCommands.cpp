@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <unistd.h>
@@ -115,13 +116,17 @@ void TestReportCommands::exportFiles()
     UserPrompt::queueFileName(chosen.isEmpty() ? QString() : m_dir->path(chosen));
     this->action(action.toLatin1().constData())->trigger();
     QCOMPARE(UserPrompt::messages(), QStringList());
+    const QString status = m_window->statusBar()->currentMessage();
     if (written.isEmpty()) {
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+        QCOMPARE(status, QString());
         return;
     }
     QFile file(m_dir->path(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(start));
+    // The status bar says where the file went.
+    QCOMPARE(status, QString::fromUtf8("已导出到 %1").arg(m_dir->path(written)));
 }
 
 void TestReportCommands::exportNeverReplacesTheProject_data()

@@ -38,6 +38,15 @@ QString projectFolder()
     return QDir::homePath();
 }
 
+// Where Save As starts: the open project's own folder, so that a copy lands
+// beside it; an unsaved project starts where Open does.
+QString saveFolderOf(const QString& projectPath)
+{
+    const QFileInfo file(projectPath);
+    return !projectPath.isEmpty() && file.absoluteDir().exists() ? file.absolutePath()
+                                                                 : projectFolder();
+}
+
 // Keeps the busy cursor for the length of a command.
 class BusyCursor
 {
@@ -264,8 +273,8 @@ void ProjectDocument::save(bool askForPath)
     if (!askForPath && !m_project->filePath.isEmpty() && !mayWrite(askForPath))
         return;
     if (askForPath || m_project->filePath.isEmpty()) {
-        const QString chosen =
-            UserPrompt::saveFileName(m_window, tr("另存工程"), projectFolder(), kProjectFilter);
+        const QString chosen = UserPrompt::saveFileName(
+            m_window, tr("另存工程"), saveFolderOf(m_project->filePath), kProjectFilter);
         if (chosen.isEmpty())
             return;
         m_project->filePath = CLedProjectFile::withExtension(chosen);

@@ -844,6 +844,12 @@ void TestMainWindow::fileDialogsStartInAFolder()
     QCOMPARE(save.filter, open.filter);
     QCOMPARE(again.dir, home.filePath(QStringLiteral("lines")));
     QVERIFY(QFileInfo::exists(saved + QStringLiteral(".kavio")));
+    // Save As of a project that has a file starts beside it, wherever Open
+    // was used last.
+    const QString elsewhere = m_dir->demoProject();
+    QVERIFY(m_window->openProject(elsewhere, false));
+    action("action_file_saveas")->trigger(); // unattended: answers ""
+    QCOMPARE(UserPrompt::lastFileRequest().dir, QFileInfo(elsewhere).absolutePath());
 }
 
 // Typing in Parameter or Description repaints the page table's cell at once.

@@ -22,6 +22,9 @@ DlgDownProgress::DlgDownProgress(QWidget* parent, QSerialThread* worker, QByteAr
       m_text(std::move(text)), m_force(force)
 {
     ui->setupUi(this);
+    // Nothing is sent before Download is pressed: the title names the job,
+    // not a transfer under way.
+    setWindowTitle(tr("下载工程"));
     QTableWidget* log = ui->tableWidget;
     log->setColumnCount(2);
     log->setHorizontalHeaderLabels({tr("时间"), tr("日志")});

@@ -95,10 +95,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>正在下载程序...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>编译完成，准备下载</source>
         <translation type="unfinished"></translation>
     </message>

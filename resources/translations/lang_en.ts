@@ -95,10 +95,6 @@
         <translation>CTRL pressed, the firmware will be updated anyway...</translation>
     </message>
     <message>
-        <source>正在下载程序...</source>
-        <translation>Downloading...</translation>
-    </message>
-    <message>
         <source>编译完成，准备下载</source>
         <translation>Compiled, ready to download</translation>
     </message>

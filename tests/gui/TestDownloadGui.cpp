@@ -336,12 +336,16 @@ void TestDownloadGui::progressDialogBuildsWithoutWarnings()
             if (type != QtDebugMsg)
                 warnings.append(text);
         });
+    QString title;
     {
         DlgDownProgress dialog(m_window.get(), m_window->serialWorker(), QByteArray(1, 'x'),
                                QStringLiteral("model"), false);
+        title = dialog.windowTitle();
     }
     qInstallMessageHandler(previous);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    // Before Download is pressed nothing is being sent: the title names the job.
+    QCOMPARE(title, QString::fromUtf8("下载工程"));
 }
 
 QTEST_MAIN(TestDownloadGui)

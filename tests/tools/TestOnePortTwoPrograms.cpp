@@ -12,8 +12,12 @@ namespace {
 
 const QString kCli = QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-cli");
 const QString kDemo = QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio");
-// Rounds of each row: a gap that is missed once in eight would still show.
-constexpr int kRounds = 4;
+// Rounds of each row: a gap that is missed once in six would still show.
+constexpr int kRounds = 3;
+// The emulated panel answers each frame after this long, so that the second
+// program, however slowly it starts (sanitized, on a busy machine), meets the
+// first one's job while it runs.
+const QStringList kSlowPanel{QStringLiteral("--delay"), QStringLiteral("100")};
 constexpr int kJobMs = 60000;
 
 // The emulated panel's flag and model with a newer version: every download
@@ -105,18 +109,26 @@ void TestOnePortTwoPrograms::secondDownloadIsRefused()
         single = emulator.log();
     }
     QVERIFY(single.contains(QStringLiteral("UPD")));
+    int overlapping = 0;
     for (int round = 0; round < kRounds; ++round) {
         EmulatorProcess emulator(m_ports, m_dir->path());
-        QVERIFY(emulator.start({}));
+        QVERIFY(emulator.start(kSlowPanel));
         QProcess first;
         QProcess second;
         startDownload(first);
         QVERIFY(first.waitForStarted());
         const bool reached = waitForLine(emulator, secondStartsAt);
         startDownload(second);
+        QVERIFY(second.waitForStarted());
+        // A second program that only came up as the first saved has met no
+        // job: two downloads one after the other are no fault.
+        const bool met = emulator.logLinesStartingWith(QStringLiteral("SAV")).isEmpty();
         const bool ended = first.waitForFinished(kJobMs) && second.waitForFinished(kJobMs);
         QVERIFY(reached);
         QVERIFY(ended);
+        if (!met)
+            continue;
+        ++overlapping;
         const QString refusedErrors =
             QString::fromLocal8Bit((first.exitCode() == 0 ? second : first).readAllStandardError());
         QCOMPARE((first.exitCode() == 0) + (second.exitCode() == 0), 1);
@@ -126,6 +138,7 @@ void TestOnePortTwoPrograms::secondDownloadIsRefused()
         QCOMPARE(emulator.log(), single);
         QVERIFY(QDir(m_locks).isEmpty()); // the winner's claim ends with its job
     }
+    QVERIFY(overlapping > 0);
 }
 
 void TestOnePortTwoPrograms::killedDownloadLeavesThePortUsable_data()

@@ -1,22 +1,18 @@
 #include "app/PageSheetCommands.h"
 
+#include "app/ExportFile.h"
 #include "app/PageEditor.h"
 #include "app/ProjectDocument.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "project/InputFile.h"
-#include "project/OutputFile.h"
 #include "project/PageSheet.h"
 #include "settings/SettingsFiles.h"
 #include "ui/UserPrompt.h"
 
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QStatusBar>
 
 namespace {
-
-constexpr int kStatusMs = 10000;
 
 // A page sheet of a hundred pages is some tens of kilobytes.
 constexpr qint64 kMaxSheetSize = 16 * 1024 * 1024;
@@ -44,25 +40,10 @@ void PageSheetCommands::exportPages()
     const CLedProject* project = m_document.openedProject();
     if (!project)
         return;
-    QString path =
-        UserPrompt::saveFileName(m_window, tr("导出画面"), proposedPath(), tr("CSV 文件 (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".csv");
-    if (OutputFile::writesOver(project->filePath, path)) {
-        UserPrompt::warning(m_window, tr("提示"),
-                            tr("%1 是工程文件本身，请选择其他文件！").arg(path));
-        return;
-    }
-    QString reason;
-    if (!OutputFile::write(path, PageSheet::write(*project), &reason)) {
-        UserPrompt::warning(m_window, tr("提示"), tr("无法写入 %1：%2").arg(path, reason));
-        return;
-    }
-    // Never silent: the status bar says where the file went.
-    if (auto* window = qobject_cast<QMainWindow*>(m_window))
-        window->statusBar()->showMessage(tr("已导出到 %1").arg(path), kStatusMs);
+    ExportFile::run(m_window,
+                    {tr("导出画面"), tr("CSV 文件 (*.csv)"), QStringLiteral("csv"), proposedPath(),
+                     project->filePath},
+                    [project] { return PageSheet::write(*project); });
 }
 
 void PageSheetCommands::importPages()

@@ -1,9 +1,9 @@
 #include "app/ReportCommands.h"
 
+#include "app/ExportFile.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedProject.h"
-#include "project/OutputFile.h"
 #include "report/ProjectReport.h"
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
@@ -11,15 +11,11 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStatusBar>
 #include <QTextDocument>
 
 namespace {
-
-constexpr int kStatusMs = 10000;
 
 // Letter where the locale measures in inches (the United States), else A4.
 QPageSize localPaper()
@@ -98,22 +94,6 @@ void ReportCommands::exportFile(const QString& title, const QString& filter, con
         QStringLiteral("%1/%2.%3")
             .arg(lastProjectFolder().isEmpty() ? project.absolutePath() : lastProjectFolder(),
                  project.completeBaseName(), suffix);
-    QString path = UserPrompt::saveFileName(m_window, title, proposed, filter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
-        path += QLatin1Char('.') + suffix;
-    if (OutputFile::writesOver(m_project()->filePath, path)) {
-        UserPrompt::warning(m_window, tr("提示"),
-                            tr("%1 是工程文件本身，请选择其他文件！").arg(path));
-        return;
-    }
-    QString reason;
-    if (!OutputFile::write(path, bytes(*report), &reason)) {
-        UserPrompt::warning(m_window, tr("提示"), tr("无法写入 %1：%2").arg(path, reason));
-        return;
-    }
-    // Never silent: the status bar says where the file went.
-    if (auto* window = qobject_cast<QMainWindow*>(m_window))
-        window->statusBar()->showMessage(tr("已导出到 %1").arg(path), kStatusMs);
+    ExportFile::run(m_window, {title, filter, suffix, proposed, m_project()->filePath},
+                    [&] { return bytes(*report); });
 }

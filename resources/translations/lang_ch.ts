@@ -684,6 +684,25 @@
     </message>
 </context>
 <context>
+    <name>ExportFile</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 是工程文件本身，请选择其他文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>参数区</source>
@@ -1991,10 +2010,6 @@
 <context>
     <name>ReportCommands</name>
     <message>
-        <source>已导出到 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2016,14 +2031,6 @@
     </message>
     <message>
         <source>CSV 文件 (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 是工程文件本身，请选择其他文件！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2114,10 +2121,6 @@
 <context>
     <name>PageSheetCommands</name>
     <message>
-        <source>已导出到 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>导出画面</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2127,14 +2130,6 @@
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 是工程文件本身，请选择其他文件！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -684,6 +684,25 @@
     </message>
 </context>
 <context>
+    <name>ExportFile</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>%1 是工程文件本身，请选择其他文件！</source>
+        <translation>%1 is the project file itself; please choose another file!</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>参数区</source>
@@ -1993,10 +2012,6 @@
 <context>
     <name>ReportCommands</name>
     <message>
-        <source>已导出到 %1</source>
-        <translation>Exported to %1</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
@@ -2019,14 +2034,6 @@
     <message>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 是工程文件本身，请选择其他文件！</source>
-        <translation>%1 is the project file itself; please choose another file!</translation>
     </message>
 </context>
 <context>
@@ -2118,10 +2125,6 @@ Yes: overwrite it; No: save under another name; Cancel: do not save.</translatio
 <context>
     <name>PageSheetCommands</name>
     <message>
-        <source>已导出到 %1</source>
-        <translation>Exported to %1</translation>
-    </message>
-    <message>
         <source>导出画面</source>
         <translation>Export pages</translation>
     </message>
@@ -2132,14 +2135,6 @@ Yes: overwrite it; No: save under another name; Cancel: do not save.</translatio
     <message>
         <source>提示</source>
         <translation>Notice</translation>
-    </message>
-    <message>
-        <source>%1 是工程文件本身，请选择其他文件！</source>
-        <translation>%1 is the project file itself; choose another file.</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Cannot write %1: %2</translation>
     </message>
     <message>
         <source>PLC 型号不在 PLC 列表中，请先选择机型！</source>

@@ -13,5 +13,4 @@ struct DiskStamp
 
     static DiskStamp of(const QString& path);
     bool operator==(const DiskStamp& other) const;
-    bool operator!=(const DiskStamp& other) const { return !(*this == other); }
 };

@@ -52,7 +52,7 @@ bool DownloadJob::openPort()
 
 uint DownloadJob::openFailure() const
 {
-    return cancelled() ? Cancelled : OpenFailed;
+    return outcome(OpenFailed);
 }
 
 uint DownloadJob::outcome(uint result) const

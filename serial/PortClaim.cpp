@@ -37,9 +37,3 @@ void PortClaim::releaseLocked()
     m_lockPath.clear();
     m_device.clear();
 }
-
-std::string PortClaim::device() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_device;
-}

@@ -21,13 +21,11 @@ public:
     // can be held), else the pid of the live program that holds it.
     long take(const std::string& device);
     void release();
-    // The device claimed, or "" while none is.
-    std::string device() const;
 
 private:
     void releaseLocked();
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::string m_device;
     std::string m_lockPath;
 };

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 namespace {
 constexpr int kOpenPauseMs = 100;
@@ -86,20 +87,27 @@ bool isUnderWay(DownloadState state)
            state != DownloadState::Done && state != DownloadState::Failed;
 }
 
+// Writes `to` in one compare-and-set against the other thread's writes, as
+// long as `allowed` holds for the state found; whether it was written.
+bool changeStateIf(std::atomic<DownloadState>& state, DownloadState to,
+                   const std::function<bool(DownloadState)>& allowed)
+{
+    DownloadState now = state.load();
+    while (allowed(now)) {
+        if (state.compare_exchange_weak(now, to))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void QSerialThread::requestCancel()
 {
     m_cancelRequested.store(true);
-    // One compare-and-set against the worker's own: a job that has ended
-    // (Done, Failed) stays ended.
-    DownloadState now = m_state.load();
-    while (isUnderWay(now)) {
-        if (m_state.compare_exchange_weak(now, DownloadState::Cancelling)) {
-            emit stateChanged(DownloadState::Cancelling);
-            return;
-        }
-    }
+    // A job that has ended (Done, Failed) stays ended.
+    if (changeStateIf(m_state, DownloadState::Cancelling, isUnderWay))
+        emit stateChanged(DownloadState::Cancelling);
 }
 
 bool QSerialThread::isTransferring() const
@@ -117,13 +125,11 @@ void QSerialThread::setState(DownloadState state)
 
 void QSerialThread::advanceState(DownloadState state)
 {
-    DownloadState now = m_state.load();
-    while (now != DownloadState::Cancelling && !m_cancelRequested.load()) {
-        if (m_state.compare_exchange_weak(now, state)) {
-            emit stateChanged(state);
-            return;
-        }
-    }
+    const auto notCancelled = [this](DownloadState now) {
+        return now != DownloadState::Cancelling && !m_cancelRequested.load();
+    };
+    if (changeStateIf(m_state, state, notCancelled))
+        emit stateChanged(state);
 }
 
 void QSerialThread::setPortName(const QString& name)

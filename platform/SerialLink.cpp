@@ -25,20 +25,29 @@ int millisecondsUntil(Clock::time_point deadline)
     return int(std::max<long long>(0, left.count()));
 }
 
-bool configure(int fd, unsigned baud)
+bool configure(int fd, const SerialLink::Line& line)
 {
+    if ((line.dataBits != 7 && line.dataBits != 8) || (line.stopBits != 1 && line.stopBits != 2) ||
+        (line.parity != 'N' && line.parity != 'E' && line.parity != 'O')) {
+        errno = EINVAL;
+        return false;
+    }
     termios tio{};
     if (tcgetattr(fd, &tio) != 0)
         return false;
     cfmakeraw(&tio);
-    tio.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS | CSIZE);
-    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_cflag &= ~(CSTOPB | PARENB | PARODD | CRTSCTS | CSIZE);
+    tio.c_cflag |= (line.dataBits == 7 ? CS7 : CS8) | CLOCAL | CREAD;
+    if (line.stopBits == 2)
+        tio.c_cflag |= CSTOPB;
+    if (line.parity != 'N')
+        tio.c_cflag |= PARENB | (line.parity == 'O' ? PARODD : 0);
     tio.c_iflag &= ~(IXON | IXOFF | IXANY);
     // With O_NONBLOCK and VMIN 1 an empty port reads as EAGAIN, and 0 means hung up.
     tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
     speed_t speed = 0;
-    if (!BaudRate::speedOf(baud, speed)) {
+    if (!BaudRate::speedOf(line.baud, speed)) {
         errno = EINVAL;
         return false;
     }
@@ -60,6 +69,13 @@ SerialLink::~SerialLink()
 
 bool SerialLink::open(const std::string& device, unsigned baud)
 {
+    Line line;
+    line.baud = baud;
+    return open(device, line);
+}
+
+bool SerialLink::open(const std::string& device, const Line& line)
+{
     std::lock_guard<std::mutex> lock(m_ioMutex);
     closeLocked();
     if (device.empty()) {
@@ -73,7 +89,7 @@ bool SerialLink::open(const std::string& device, unsigned baud)
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    if (!claim(fd, device) || !configure(fd, baud)) {
+    if (!claim(fd, device) || !configure(fd, line)) {
         const int error = errno;
         release(fd);
         errno = error;

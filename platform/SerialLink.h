@@ -19,6 +19,15 @@ public:
         int writeConstant = 500;
     };
 
+    // A line's framing: 8N1 for the panel; a PLC link may use 7E1 and the like.
+    struct Line
+    {
+        unsigned baud = 115200;
+        int dataBits = 8;  // 7 or 8
+        char parity = 'N'; // 'N', 'E' or 'O'
+        int stopBits = 1;  // 1 or 2
+    };
+
     SerialLink();
     ~SerialLink();
     SerialLink(const SerialLink&) = delete;
@@ -32,6 +41,8 @@ public:
     // which root takes back when no program holds a lock), EINVAL for a baud rate that
     // cannot be set, else the system's reason for the failed open.
     bool open(const std::string& device, unsigned baud);
+    // The same with another framing; EINVAL also for framing termios cannot set.
+    bool open(const std::string& device, const Line& line);
     bool isOpen() const { return m_fd.load() >= 0; }
     void cancel();
     void close();

@@ -11,11 +11,11 @@ set -eu
 BUILD_PACKAGES="cmake make g++ pkg-config
 qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
 qttools5-dev qttools5-dev-tools libqt5svg5-dev
-libcurl4-openssl-dev libssl-dev openssl
+libcurl4-openssl-dev libssl-dev openssl libmodbus-dev
 fonts-wqy-microhei dpkg-dev git"
 TEST_PACKAGES="xvfb openbox shared-mime-info x11-utils time
 desktop-file-utils appstream libxml2-utils groff-base lintian poppler-utils
-qttranslations5-l10n
+qttranslations5-l10n python3-pymodbus python3-serial python3-serial-asyncio socat
 clang libclang-rt-14-dev clang-format"
 
 case "${1:-all}" in

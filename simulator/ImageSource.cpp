@@ -49,7 +49,7 @@ QString modelProblem(const CLedProject& project, bool listRead, const CLedManage
 } // namespace
 
 Result load(const QString& path, const QString& modelListFile, CLedDecodedImage& out,
-            QString* error)
+            QString* error, std::optional<CLedProject>* source)
 {
     QByteArray bytes;
     if (InputFile::read(path, kMaxInput, bytes) != InputFile::Read) {
@@ -77,6 +77,8 @@ Result load(const QString& path, const QString& modelListFile, CLedDecodedImage&
                     detail.isEmpty() ? QStringLiteral("the project cannot be compiled") : detail;
             return Broken;
         }
+        if (source)
+            *source = std::move(project);
     }
     QString detail;
     const CLedImageDecoder::Result result = CLedImageDecoder::decode(bytes, out, &detail);

@@ -3,6 +3,7 @@
 #include "project/CLedImageDecoder.h"
 
 #include <QString>
+#include <optional>
 
 // What a panel simulator runs: a compiled image (scrambled, as ledprj.hex
 // holds it) or a project file, which is compiled first.
@@ -19,7 +20,9 @@ enum Result
 // A project is compiled for its panel model's position in the model list
 // `modelListFile`; a project whose model the list does not hold (or a list
 // that cannot be read) is Broken, since its image would be another panel's.
+// `source`, when given, gets the project itself when `path` is one (its
+// register types, which the image reduces to bits and words).
 Result load(const QString& path, const QString& modelListFile, CLedDecodedImage& out,
-            QString* error);
+            QString* error, std::optional<CLedProject>* source = nullptr);
 
 } // namespace ImageSource

@@ -1,8 +1,10 @@
 #include "tools/segmo-simulator/SimulatorCli.h"
 
 #include "SegmoBuild.h"
+#include "online/OnlineSimulation.h"
 #include "simulator/ImageSource.h"
 #include "simulator/PanelSimulation.h"
+#include "tools/segmo-simulator/OnlineCli.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,8 +16,6 @@
 
 namespace SimulatorCli {
 
-namespace {
-
 void error(const QString& text)
 {
     std::fprintf(stderr, "segmo-simulator: %s\n", qPrintable(text));
@@ -26,6 +26,8 @@ bool printOut(const QByteArray& text)
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
+
+namespace {
 
 // "D102=5", "M100=1", "2:D102=-3": written the way the image reads the register.
 bool applySet(PanelSimulation& panel, const QString& assignment)
@@ -46,12 +48,56 @@ bool applySet(PanelSimulation& panel, const QString& assignment)
     return true;
 }
 
-bool applyKey(PanelSimulation& panel, const QString& key)
+// An F key is held while it is pressed: with writes on, its key bit reaches
+// the PLC as 1 and then 0.
+bool applyKey(PanelSimulation& panel, OnlineSimulation* online, const QString& key)
 {
-    if (panel.pressKeyNamed(key))
+    const QString name = key.trimmed().toUpper();
+    bool isF = false;
+    const int f = name.startsWith(QLatin1Char('F')) ? name.mid(1).toInt(&isF) : 0;
+    QString why;
+    if (online && isF && !online->holdKey(f, true, &why)) {
+        error(QStringLiteral("--keys %1: %2").arg(key, why));
+        return false;
+    }
+    const bool known = panel.pressKeyNamed(key);
+    if (online && isF && !online->holdKey(f, false, &why)) {
+        error(QStringLiteral("--keys %1: %2").arg(key, why));
+        return false;
+    }
+    if (known)
         return true;
     error(QStringLiteral("--keys: no key %1 (F1..F10, UP, DOWN, HOME)").arg(key));
     return false;
+}
+
+// "--set-value 125" or "125/2468" for an encrypted page.
+bool applySetValue(PanelSimulation& panel, OnlineSimulation* online, const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    bool valueOk = false;
+    bool passwordOk = parts.size() == 1;
+    const qint64 raw = parts.value(0).toLongLong(&valueOk);
+    const quint32 password = parts.size() == 2 ? parts[1].toUInt(&passwordOk) : 0;
+    if (!valueOk || !passwordOk || parts.size() > 2) {
+        error(QStringLiteral("--set-value %1: expected VALUE or VALUE/PASSWORD").arg(text));
+        return false;
+    }
+    QString why;
+    const PanelSimulation::SetResult result =
+        online ? online->setPageValue(raw, password, &why) : panel.setPageValue(raw, password);
+    static const char* const refusals[] = {nullptr, "the page shown is not settable",
+                                           "wrong password", "below the page's minimum",
+                                           "above the page's maximum"};
+    if (result != PanelSimulation::SetResult::Done) {
+        error(QStringLiteral("--set-value %1: %2").arg(text, QLatin1String(refusals[int(result)])));
+        return false;
+    }
+    if (!why.isEmpty()) {
+        error(QStringLiteral("--set-value %1: %2").arg(text, why));
+        return false;
+    }
+    return true;
 }
 
 // Ten lamps: a lit one shows its number (10 as 0), a flickering one "*",
@@ -84,6 +130,8 @@ QJsonArray lampStates(const PanelSimulation& panel, bool tLamps)
     return states;
 }
 
+} // namespace
+
 QByteArray printed(const PanelSimulation& panel, const QStringList& rows, bool json)
 {
     if (json) {
@@ -106,6 +154,8 @@ QByteArray printed(const PanelSimulation& panel, const QStringList& rows, bool j
     return text.toLocal8Bit();
 }
 
+namespace {
+
 int readRows(const QCommandLineParser& parser, const QStringList& arguments, int& rows)
 {
     rows = rowsForProgram(arguments.value(0));
@@ -118,8 +168,9 @@ int readRows(const QCommandLineParser& parser, const QStringList& arguments, int
     return BadArguments;
 }
 
-// --set, --page and --keys in that order.
-int applySteps(const QCommandLineParser& parser, PanelSimulation& panel)
+} // namespace
+
+int applySteps(const QCommandLineParser& parser, PanelSimulation& panel, OnlineSimulation* online)
 {
     for (const QString& assignment : parser.values(QStringLiteral("set"))) {
         if (!applySet(panel, assignment))
@@ -135,13 +186,14 @@ int applySteps(const QCommandLineParser& parser, PanelSimulation& panel)
     }
     const QString keys = parser.value(QStringLiteral("keys"));
     for (const QString& key : keys.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (!applyKey(panel, key))
+        if (!applyKey(panel, online, key))
             return BadArguments;
     }
+    if (parser.isSet(QStringLiteral("set-value")) &&
+        !applySetValue(panel, online, parser.value(QStringLiteral("set-value"))))
+        return BadArguments;
     return Done;
 }
-
-} // namespace
 
 int rowsForProgram(const QString& programPath)
 {
@@ -162,8 +214,13 @@ void describe(QCommandLineParser& parser)
         "is printed whole, as it is before any sliding (no time passes). A line of the\n"
         "lamps and the buzzer follows: a lit lamp shows its number (10 as 0), a\n"
         "flickering one \"*\", an unlit one \".\".\n"
+        "With --plc the registers come from a live PLC over Modbus (online simulation):\n"
+        "Generic Modbus (RTU or ASCII slave) and Delta DVP, on a serial port or over\n"
+        "Modbus TCP. Nothing is written to the PLC unless --plc-write is given.\n"
         "Exit codes: 0 done, 1 bad arguments, 2 an image that cannot be read, is broken\n"
-        "or is one the panel would refuse, 4 the output cannot be written."));
+        "or is one the panel would refuse (or a PLC the online simulation cannot reach),\n"
+        "4 the output cannot be written, 5 no answer from the PLC, 6 a Modbus exception\n"
+        "(the register named on standard error)."));
     parser.addOptions({
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")},
         {{QStringLiteral("v"), QStringLiteral("version")},
@@ -182,6 +239,35 @@ void describe(QCommandLineParser& parser)
         {QStringLiteral("keys"), QStringLiteral("Press keys in order: F1..F10, UP, DOWN, HOME."),
          QStringLiteral("LIST")},
         {QStringLiteral("boot"), QStringLiteral("Show the boot text's rows.")},
+        {QStringLiteral("set-value"),
+         QStringLiteral("Set value on the shown page (after --page and --keys), as the panel "
+                        "takes it: VALUE without decimals, or VALUE/PASSWORD for an encrypted "
+                        "page."),
+         QStringLiteral("VALUE")},
+        {QStringLiteral("plc"),
+         QStringLiteral("Online simulation: read the registers from a live PLC over Modbus, "
+                        "at a port (COM3, /dev/ttyUSB0) or tcp://HOST[:PORT] (port 502)."),
+         QStringLiteral("TARGET")},
+        {QStringLiteral("plc-link"),
+         QStringLiteral("The serial link instead of the project's: BAUD,DATABITS,PARITY,STOPBITS "
+                        "(parity N, E or O), e.g. 9600,8,E,1."),
+         QStringLiteral("LINK")},
+        {QStringLiteral("station"),
+         QStringLiteral("The PLC's station (TCP: unit id) instead of the project's; registers "
+                        "with a station of their own keep it."),
+         QStringLiteral("N")},
+        {QStringLiteral("plc-write"),
+         QStringLiteral("Let the simulator write to the PLC what the panel writes (F key bits, "
+                        "Set value). Off by default: a live PLC drives machines.")},
+        {QStringLiteral("interval"), QStringLiteral("Milliseconds between polls (200)."),
+         QStringLiteral("MS")},
+        {QStringLiteral("timeout"), QStringLiteral("Milliseconds to wait for each answer (500)."),
+         QStringLiteral("MS")},
+        {QStringLiteral("watch"),
+         QStringLiteral("With --plc, no window: print the time and the rows each time they "
+                        "change, until Ctrl+C or --count changes.")},
+        {QStringLiteral("count"), QStringLiteral("With --watch, end after N changes."),
+         QStringLiteral("N")},
     });
     parser.addPositionalArgument(QStringLiteral("IMAGE"),
                                  QStringLiteral("ledprj.hex or a .kavio project."));
@@ -193,7 +279,7 @@ bool runsWithoutWindow(const QStringList& arguments)
     describe(parser);
     if (!parser.parse(arguments))
         return true;
-    for (const char* option : {"print", "json", "help", "version"}) {
+    for (const char* option : {"print", "json", "help", "version", "watch"}) {
         if (parser.isSet(QLatin1String(option)))
             return true;
     }
@@ -222,13 +308,20 @@ int run(const QStringList& arguments)
     const QString path = parser.positionalArguments().first();
     CLedDecodedImage image;
     QString why;
-    if (ImageSource::load(path, SimulatorCli::modelListFile(), image, &why) !=
+    std::optional<CLedProject> source;
+    if (ImageSource::load(path, SimulatorCli::modelListFile(), image, &why, &source) !=
         ImageSource::Loaded) {
         error(QStringLiteral("%1: %2").arg(path, why));
         return BrokenImage;
     }
     PanelSimulation panel(std::move(image), rows);
-    if (const int exit = applySteps(parser, panel); exit != Done)
+    if (parser.isSet(QStringLiteral("plc")))
+        return OnlineCli::run(parser, panel, source);
+    if (parser.isSet(QStringLiteral("watch"))) {
+        error(QStringLiteral("--watch needs --plc"));
+        return BadArguments;
+    }
+    if (const int exit = applySteps(parser, panel, nullptr); exit != Done)
         return exit;
     const QStringList shown =
         parser.isSet(QStringLiteral("boot")) ? panel.bootDisplay() : panel.display();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 class QCommandLineParser;
+class PanelSimulation;
+class OnlineSimulation;
 
 // The simulator without a window, for scripts and tests:
 //   segmo-simulator --print [--json] [--rows 1|2] [--page N]
@@ -19,7 +22,9 @@ enum Exit
     Done = 0,
     BadArguments = 1,
     BrokenImage = 2,
-    OutputFailed = 4
+    OutputFailed = 4,
+    NoPlcAnswer = 5,  // online: the PLC did not answer (or the link failed)
+    PlcException = 6, // online: the PLC answered a read with a Modbus exception
 };
 
 // The number of rows a program name stands for: "KavioMoniter2" two, else one.
@@ -36,5 +41,15 @@ void describe(QCommandLineParser& parser);
 bool runsWithoutWindow(const QStringList& arguments);
 
 int run(const QStringList& arguments);
+
+// What --print writes: the rows and the lamp line, or one JSON object.
+QByteArray printed(const PanelSimulation& panel, const QStringList& rows, bool json);
+// Writes to standard output; false when it cannot be written.
+bool printOut(const QByteArray& text);
+// --set, --page, --keys and --set-value in that order; `online` (or null)
+// takes what the panel writes to the PLC.
+int applySteps(const QCommandLineParser& parser, PanelSimulation& panel, OnlineSimulation* online);
+// "segmo-simulator: TEXT" on standard error.
+void error(const QString& text);
 
 } // namespace SimulatorCli

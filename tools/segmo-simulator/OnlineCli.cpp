@@ -1,0 +1,175 @@
+#include "tools/segmo-simulator/OnlineCli.h"
+
+#include "serial/InterruptWatcher.h"
+#include "tools/segmo-simulator/SimulatorCli.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTime>
+#include <QTimer>
+
+namespace OnlineCli {
+
+namespace {
+
+using SimulatorCli::error;
+
+bool readNumber(const QCommandLineParser& parser, const char* name, int min, int max, int& value)
+{
+    if (!parser.isSet(QLatin1String(name)))
+        return true;
+    bool ok = false;
+    const QString text = parser.value(QLatin1String(name));
+    value = text.toInt(&ok);
+    if (ok && value >= min && value <= max)
+        return true;
+    error(QStringLiteral("--%1 %2: a number from %3 to %4")
+              .arg(QLatin1String(name), text)
+              .arg(min)
+              .arg(max));
+    return false;
+}
+
+int exitFor(const PlcPoller::Result& result)
+{
+    if (result.failure == ModbusClient::Failure::Exception) {
+        error(QStringLiteral("Modbus exception: %1").arg(result.error));
+        return SimulatorCli::PlcException;
+    }
+    error(QStringLiteral("no PLC link: %1").arg(result.error));
+    return SimulatorCli::NoPlcAnswer;
+}
+
+QString now()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+// What --watch prints for one state: the time, then the rows and lamps (or
+// one JSON line), or the time and why the link is down.
+QByteArray watchRecord(const PanelSimulation& panel, const PlcPoller::Result& result, bool json)
+{
+    if (json) {
+        QJsonObject object;
+        if (result.ok)
+            object = QJsonDocument::fromJson(SimulatorCli::printed(panel, panel.display(), true))
+                         .object();
+        else
+            object.insert(QStringLiteral("noPlcLink"), result.error);
+        object.insert(QStringLiteral("time"), now());
+        return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    }
+    if (!result.ok)
+        return (now() + QStringLiteral(" no PLC link: %1\n").arg(result.error)).toLocal8Bit();
+    return now().toLatin1() + '\n' + SimulatorCli::printed(panel, panel.display(), false);
+}
+
+int watch(OnlineSimulation& online, bool json, int intervalMs, int count)
+{
+    int printedCount = 0;
+    int exit = SimulatorCli::Done;
+    QByteArray last;
+    InterruptWatcher interrupt([] { QCoreApplication::quit(); });
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const PlcPoller::Result result = online.poll();
+        const QByteArray record = watchRecord(online.panel(), result, json);
+        // The time leads each record; a change is a change after it.
+        const QByteArray state = record.mid(record.indexOf(json ? ',' : ' '));
+        if (state != last) {
+            last = state;
+            if (!SimulatorCli::printOut(record)) {
+                exit = SimulatorCli::OutputFailed;
+                QCoreApplication::quit();
+                return;
+            }
+            if (count > 0 && ++printedCount >= count) {
+                QCoreApplication::quit();
+                return;
+            }
+        }
+        timer.start(intervalMs);
+    });
+    timer.start(0);
+    QCoreApplication::exec();
+    online.close();
+    return exit;
+}
+
+} // namespace
+
+bool readOptions(const QCommandLineParser& parser, OnlineOptions& options, int& intervalMs,
+                 int& count)
+{
+    options.target = parser.value(QStringLiteral("plc"));
+    options.line = parser.value(QStringLiteral("plc-link"));
+    options.writes = parser.isSet(QStringLiteral("plc-write"));
+    QString why;
+    PlcTarget check;
+    if (!check.setTarget(options.target, &why) ||
+        (!options.line.isEmpty() && !PlcTarget::parseLine(options.line, &why))) {
+        error(why);
+        return false;
+    }
+    intervalMs = 200;
+    count = 0;
+    return readNumber(parser, "station", 0, 255, options.station) &&
+           readNumber(parser, "timeout", 10, 60000, options.timeoutMs) &&
+           readNumber(parser, "interval", 10, 3600000, intervalMs) &&
+           readNumber(parser, "count", 1, 1000000000, count);
+}
+
+int run(const QCommandLineParser& parser, PanelSimulation& panel,
+        const std::optional<CLedProject>& source)
+{
+    OnlineOptions options;
+    int intervalMs = 0;
+    int count = 0;
+    if (!readOptions(parser, options, intervalMs, count))
+        return SimulatorCli::BadArguments;
+    if (parser.isSet(QStringLiteral("set"))) {
+        error(QStringLiteral("--set cannot be used with --plc: the values come from the PLC"));
+        return SimulatorCli::BadArguments;
+    }
+    const bool watching = parser.isSet(QStringLiteral("watch"));
+    if (watching && (parser.isSet(QStringLiteral("keys")) || parser.isSet(QStringLiteral("page")) ||
+                     parser.isSet(QStringLiteral("set-value")))) {
+        error(QStringLiteral("--watch only watches: --keys, --page and --set-value go with "
+                             "--print"));
+        return SimulatorCli::BadArguments;
+    }
+    QString why;
+    std::unique_ptr<OnlineSimulation> online = OnlineSimulation::make(panel, source, options, &why);
+    if (!online) {
+        error(why);
+        return SimulatorCli::BrokenImage;
+    }
+    error(QStringLiteral("online with %1 (%2, station %3), %4")
+              .arg(options.target, online->target().linkText())
+              .arg(online->target().station)
+              .arg(options.writes ? QStringLiteral("writes on") : QStringLiteral("reading only")));
+    if (!online->notice().isEmpty())
+        error(online->notice());
+    online->onWrite([](const QString& line) { error(line); });
+    const bool json = parser.isSet(QStringLiteral("json"));
+    if (watching)
+        return watch(*online, json, intervalMs, count);
+    const PlcPoller::Result result = online->poll();
+    if (!result.ok)
+        return exitFor(result);
+    if (const int exit = SimulatorCli::applySteps(parser, panel, online.get());
+        exit != SimulatorCli::Done)
+        return exit;
+    const QStringList shown =
+        parser.isSet(QStringLiteral("boot")) ? panel.bootDisplay() : panel.display();
+    if (!SimulatorCli::printOut(SimulatorCli::printed(panel, shown, json))) {
+        error(QStringLiteral("cannot write the output"));
+        return SimulatorCli::OutputFailed;
+    }
+    return SimulatorCli::Done;
+}
+
+} // namespace OnlineCli

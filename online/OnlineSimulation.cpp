@@ -95,14 +95,16 @@ void OnlineSimulation::show(const PlcPoller::Result& result)
 
 bool OnlineSimulation::writeThrough(const RegisterRef& ref, qint64 value, int words, QString* why)
 {
-    if (!m_writes)
-        return true;
-    if (!m_poller->write(ref, value, words, why))
+    if (m_writes && !m_poller->write(ref, value, words, why))
         return false;
     if (m_log) {
         for (const OnlineRegister& reg : m_poller->registers()) {
-            if (reg.ref == ref)
-                m_log(QStringLiteral("wrote %1 to %2").arg(value).arg(reg.describe()));
+            if (!(reg.ref == ref))
+                continue;
+            m_log(m_writes ? QStringLiteral("wrote %1 to %2").arg(value).arg(reg.describe())
+                           : QStringLiteral("reading only: %1 not written to %2")
+                                 .arg(value)
+                                 .arg(reg.describe()));
         }
     }
     return true;

@@ -42,32 +42,32 @@ PlcPoller::Result PlcPoller::poll()
     return result;
 }
 
-// A block's exception names the register that caused it: each of the
-// block's registers is asked alone until one fails the same way.
+// A block's exception names the register that caused it: a block of one
+// is that register; otherwise each of the block's registers is asked alone
+// until one fails the same way.
 QString PlcPoller::exceptionAt(const PollBlock& block)
 {
     const QString blockText = m_client->failureText();
     const int code = m_client->exceptionCode();
-    QString names;
+    auto named = [](const OnlineRegister& reg, const QString& text) {
+        return QStringLiteral("%1 at station %2: %3").arg(reg.describe()).arg(reg.unit).arg(text);
+    };
+    QStringList names;
     for (const OnlineRegister& reg : m_registers) {
         if (!block.holds(reg.unit, reg.cell))
             continue;
-        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + reg.name;
+        if (block.count == 1)
+            return named(reg, blockText);
+        names << reg.name;
         QVector<quint16> ignored;
-        if (block.count > 1 &&
-            !m_client->read(reg.unit, reg.cell.table, reg.cell.address, 1, ignored) &&
+        if (!m_client->read(reg.unit, reg.cell.table, reg.cell.address, 1, ignored) &&
             m_client->failure() == ModbusClient::Failure::Exception &&
             m_client->exceptionCode() == code)
-            return QStringLiteral("%1 at station %2: %3")
-                .arg(reg.describe())
-                .arg(reg.unit)
-                .arg(m_client->failureText());
+            return named(reg, m_client->failureText());
     }
-    return QStringLiteral("%1 (%2 from %3, station %4): %5")
-        .arg(names, Modbus::cellName({block.table, block.start}))
-        .arg(block.count)
-        .arg(block.unit)
-        .arg(blockText);
+    return QStringLiteral("%1 (%2 cells from %3, station %4): %5")
+        .arg(names.join(QStringLiteral(", ")), QString::number(block.count),
+             Modbus::cellName({block.table, block.start}), QString::number(block.unit), blockText);
 }
 
 const OnlineRegister* PlcPoller::find(const RegisterRef& ref) const

@@ -47,23 +47,30 @@ QString now()
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
-// What --watch prints for one state: the time, then the rows and lamps (or
-// one JSON line), or the time and why the link is down.
-QByteArray watchRecord(const PanelSimulation& panel, const PlcPoller::Result& result, bool json)
+// What --watch compares from poll to poll: the rows and lamps (one JSON
+// object with --json), or why the link is down.
+QJsonObject jsonState(const PanelSimulation& panel, const PlcPoller::Result& result)
 {
-    if (json) {
-        QJsonObject object;
-        if (result.ok)
-            object = QJsonDocument::fromJson(SimulatorCli::printed(panel, panel.display(), true))
-                         .object();
-        else
-            object.insert(QStringLiteral("noPlcLink"), result.error);
-        object.insert(QStringLiteral("time"), now());
-        return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-    }
     if (!result.ok)
-        return (now() + QStringLiteral(" no PLC link: %1\n").arg(result.error)).toLocal8Bit();
-    return now().toLatin1() + '\n' + SimulatorCli::printed(panel, panel.display(), false);
+        return {{QStringLiteral("noPlcLink"), result.error}};
+    return QJsonDocument::fromJson(SimulatorCli::printed(panel, panel.display(), true)).object();
+}
+
+QByteArray textState(const PanelSimulation& panel, const PlcPoller::Result& result)
+{
+    if (!result.ok)
+        return QStringLiteral(" no PLC link: %1\n").arg(result.error).toLocal8Bit();
+    return '\n' + SimulatorCli::printed(panel, panel.display(), false);
+}
+
+// The state as --watch prints it, the time first.
+QByteArray record(const QByteArray& state, bool json)
+{
+    if (!json)
+        return now().toLatin1() + state;
+    QJsonObject object = QJsonDocument::fromJson(state).object();
+    object.insert(QStringLiteral("time"), now());
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 int watch(OnlineSimulation& online, bool json, int intervalMs, int count)
@@ -76,12 +83,12 @@ int watch(OnlineSimulation& online, bool json, int intervalMs, int count)
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const PlcPoller::Result result = online.poll();
-        const QByteArray record = watchRecord(online.panel(), result, json);
-        // The time leads each record; a change is a change after it.
-        const QByteArray state = record.mid(record.indexOf(json ? ',' : ' '));
+        const QByteArray state =
+            json ? QJsonDocument(jsonState(online.panel(), result)).toJson(QJsonDocument::Compact)
+                 : textState(online.panel(), result);
         if (state != last) {
             last = state;
-            if (!SimulatorCli::printOut(record)) {
+            if (!SimulatorCli::printOut(record(state, json))) {
                 exit = SimulatorCli::OutputFailed;
                 QCoreApplication::quit();
                 return;
@@ -135,10 +142,9 @@ int run(const QCommandLineParser& parser, PanelSimulation& panel,
         return SimulatorCli::BadArguments;
     }
     const bool watching = parser.isSet(QStringLiteral("watch"));
-    if (watching && (parser.isSet(QStringLiteral("keys")) || parser.isSet(QStringLiteral("page")) ||
-                     parser.isSet(QStringLiteral("set-value")))) {
-        error(QStringLiteral("--watch only watches: --keys, --page and --set-value go with "
-                             "--print"));
+    if (watching &&
+        (parser.isSet(QStringLiteral("keys")) || parser.isSet(QStringLiteral("set-value")))) {
+        error(QStringLiteral("--watch only watches: --keys and --set-value go with --print"));
         return SimulatorCli::BadArguments;
     }
     QString why;
@@ -155,8 +161,13 @@ int run(const QCommandLineParser& parser, PanelSimulation& panel,
         error(online->notice());
     online->onWrite([](const QString& line) { error(line); });
     const bool json = parser.isSet(QStringLiteral("json"));
-    if (watching)
+    if (watching) {
+        // Only --page is left for a watch to take: the page it shows.
+        if (const int exit = SimulatorCli::applySteps(parser, panel, online.get());
+            exit != SimulatorCli::Done)
+            return exit;
         return watch(*online, json, intervalMs, count);
+    }
     const PlcPoller::Result result = online->poll();
     if (!result.ok)
         return exitFor(result);

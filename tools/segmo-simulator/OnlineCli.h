@@ -10,7 +10,7 @@ class PanelSimulation;
 // The simulator's online simulation without a window:
 //   --plc TARGET --print   one complete poll, then --page, --keys and
 //                          --set-value as the panel takes them, then the rows
-//   --plc TARGET --watch   the time and the rows each time they change, until
+//   --plc TARGET --watch   the time and the rows (of --page N) each time they change, until
 //                          Ctrl+C or --count N changes
 namespace OnlineCli {
 

@@ -1,0 +1,425 @@
+#include "../simulator/SimulatorFixture.h"
+#include "ModbusSlave.h"
+#include "plc/LinkParameterTables.h"
+#include "project/CLedProject.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+// The simulator against a live PLC: segmo-simulator --plc with a pymodbus
+// slave over Modbus TCP, and over RTU and ASCII on a socat cable. What the
+// slave holds must be what the rows show; what the panel writes must arrive,
+// and only with --plc-write.
+class TestOnlineSimulation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void printsWhatThePlcHolds_data();
+    void printsWhatThePlcHolds();
+    void pollsInFewRequests();
+    void writesOnlyWithPlcWrite_data();
+    void writesOnlyWithPlcWrite();
+    void faults_data();
+    void faults();
+    void watchFollowsALostLink();
+    void watchEndsOnCtrlC();
+    void refusedBeforeTheLink_data();
+    void refusedBeforeTheLink();
+
+private:
+    struct Run
+    {
+        int exit = -1;
+        QByteArray out;
+        QString err;
+    };
+    Run simulate(const QStringList& arguments);
+    QString project(const QString& kind);
+    QString log() const { return m_dir->filePath(QStringLiteral("requests.log")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+const QString kSimulator = QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-simulator");
+
+quint32 indexOf(LinkParameterTables::Table table, const char* text)
+{
+    return LinkParameterTables::indexOf(table, QLatin1String(text), 99);
+}
+
+// The line panel of the simulator's tests as a Modbus project: `kind` is
+// "rtu" or "ascii" (Generic Modbus) or "delta". Generic Modbus pages are
+// 4X (holding), but H1 is 3X5 (an input register) and C1 a 32-bit 4X102;
+// keys, lamps and the buzzer are coils from 10 on. Delta keeps the line panel's D and M, with C1
+// as a 32-bit D4096 in Delta's second D stretch. The link is 19200,8,N,1
+// (a pseudo-terminal takes no parity: setting one fails once nothing else
+// changes).
+void makeModbus(CLedProject& p, const QString& kind)
+{
+    fillLinePanel(p);
+    p.options().setBootTextEnabled(false);
+    p.plcVendorIndex = kind == QLatin1String("delta") ? 2 : 4;
+    p.plcModelIndex = kind == QLatin1String("ascii") ? 1 : 0;
+    p.link.station = 1;
+    p.link.baudIndex = indexOf(LinkParameterTables::BaudRates, "19200");
+    p.link.dataBitsIndex = indexOf(LinkParameterTables::DataBits, "8");
+    p.link.parityIndex = indexOf(LinkParameterTables::Parity, "NO");
+    p.link.stopBitsIndex = indexOf(LinkParameterTables::StopBits, "1");
+    p.setPageCount(1, 2);
+    if (kind == QLatin1String("delta")) {
+        p.setPageAddress(1, 4096);
+        return;
+    }
+    for (int i = 0; i < p.pageCount(); ++i)
+        p.setPageRegType(i, QStringLiteral("4X"));
+    p.setPageRegType(2, QStringLiteral("3X"));
+    p.setPageAddress(2, 5);
+    // The image keeps a word for each of these bits (it knows M and D only):
+    // away from the words the pages and areas use.
+    p.keyRegister = CLedRegister::of(QStringLiteral("0X"), 10);
+    p.keyLampRegister = CLedRegister::of(QStringLiteral("0X"), 20);
+    p.tLampRegister = CLedRegister::of(QStringLiteral("0X"), 30);
+    p.buzzerRegister = CLedRegister::of(QStringLiteral("0X"), 50);
+    for (CLedRegister* reg :
+         {&p.alarmRegister, &p.leftRegister, &p.rightRegister, &p.extraRegisters[0]})
+        reg->type = QStringLiteral("4X");
+}
+
+QStringList rowsOf(const QByteArray& json)
+{
+    QStringList rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(json).object().value("rows").toArray())
+        rows << row.toString();
+    return rows;
+}
+
+} // namespace
+
+TestOnlineSimulation::Run TestOnlineSimulation::simulate(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(kSimulator, arguments);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("did not end");
+        return run;
+    }
+    run.exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString TestOnlineSimulation::project(const QString& kind)
+{
+    CLedProject p;
+    makeModbus(p, kind);
+    const QString path = m_dir->filePath(kind + QStringLiteral(".kavio"));
+    return p.save(path) ? path : QString();
+}
+
+void TestOnlineSimulation::initTestCase()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")) ||
+        QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral("-c"), QStringLiteral("import pymodbus, serial")}) != 0)
+        QSKIP("Debian's python3-pymodbus and python3-serial are not installed "
+              "(scripts/install-deps.sh installs them)");
+}
+
+void TestOnlineSimulation::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestOnlineSimulation::printsWhatThePlcHolds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("link"); // "tcp", or the slave's framer on a cable
+    QTest::addColumn<QStringList>("plcValues");
+    QTest::addColumn<QStringList>("extra"); // more simulator arguments
+    QTest::addColumn<QString>("linkText");  // how the simulator names the link
+
+    const QStringList generic = {"--set",      "hr:100=1234", "--set",   "hr:102=5,1", "--set",
+                                 "ir:5=65459", "--set",       "co:20=1", "--set",      "co:30=1"};
+    QTest::newRow("Generic Modbus over TCP")
+        << "rtu"
+        << "tcp" << generic << QStringList() << "Modbus TCP 127.0.0.1:";
+    QTest::newRow("Generic Modbus RTU, the project's link")
+        << "rtu"
+        << "rtu" << generic << QStringList() << "Modbus RTU 19200,8,N,1, station 1";
+    QTest::newRow("Generic Modbus ASCII, --plc-link and --station")
+        << "ascii"
+        << "ascii" << generic << QStringList{"--plc-link", "9600,8,N,1", "--station", "1"}
+        << "Modbus ASCII 9600,8,N,1, station 1";
+    // D100 at 0x1064, D4096 at 0x9000, D110 at 0x106E; M10 and M20 at 0x080A, 0x0814.
+    QTest::newRow("Delta DVP over ASCII")
+        << "delta"
+        << "ascii"
+        << QStringList{"--set",         "hr:4196=1234", "--set",     "hr:36864=5,1", "--set",
+                       "hr:4206=65459", "--set",        "co:2058=1", "--set",        "co:2068=1"}
+        << QStringList() << "Modbus ASCII 19200,8,N,1, station 1";
+}
+
+void TestOnlineSimulation::printsWhatThePlcHolds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, link);
+    QFETCH(QStringList, plcValues);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, linkText);
+
+    const QString path = project(kind);
+    QVERIFY(!path.isEmpty());
+    ModbusSlave slave;
+    std::unique_ptr<SerialCable> cable;
+    QString target;
+    if (link == QLatin1String("tcp")) {
+        QVERIFY2(slave.start(QStringList{"--tcp", "0"} + plcValues, log()),
+                 qPrintable(slave.failure));
+        target = slave.address();
+    } else {
+        cable = std::make_unique<SerialCable>(m_dir->path());
+        QVERIFY(cable->isReady());
+        // A pseudo-terminal passes bytes whatever the line's settings.
+        QVERIFY2(slave.start(QStringList{"--serial", cable->plcEnd(), "--framer", link} + plcValues,
+                             log()),
+                 qPrintable(slave.failure));
+        target = cable->panelEnd();
+    }
+    // Each page as the panel shows it, and the lamps of P1: F1 and T1 lit.
+    const QStringList expected[] = {{"P1  1234"}, {"C1 6554.1"}, {"H1 - 0.77"}};
+    for (int page = 0; page < 3; ++page) {
+        const Run run = simulate(QStringList{"--print", "--json", "--page", QString::number(page),
+                                             "--plc", target, path} +
+                                 extra);
+        QVERIFY2(run.exit == 0, qPrintable(run.err));
+        QCOMPARE(rowsOf(run.out), expected[page]);
+        QVERIFY2(run.err.contains(QLatin1String("reading only")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(linkText), qPrintable(run.err));
+        if (page == 0) {
+            const QJsonObject shown = QJsonDocument::fromJson(run.out).object();
+            QCOMPARE(shown.value("fLamps").toArray().first().toString(), QStringLiteral("on"));
+            QCOMPARE(shown.value("tLamps").toArray().first().toString(), QStringLiteral("on"));
+        }
+    }
+    QVERIFY(!slave.requests().isEmpty());
+    QCOMPARE(slave.writes(), QStringList());
+}
+
+void TestOnlineSimulation::pollsInFewRequests()
+{
+    // Generic Modbus reads coils 10-40 (keys, lamps) and 50 (buzzer),
+    // input register 5, holding registers 0-2 (areas, alarm) and then each
+    // page's run: 100, 102-103 in one, 110 gone to 3X, 130, 140.
+    ModbusSlave slave;
+    QVERIFY2(slave.start({"--tcp", "0"}, log()), qPrintable(slave.failure));
+    const Run run = simulate({"--print", "--plc", slave.address(), project("rtu")});
+    QVERIFY2(run.exit == 0, qPrintable(run.err));
+    QStringList reads = slave.requests();
+    reads.sort();
+    QCOMPARE(reads, QStringList({"read 1 10 31", "read 1 50 1", "read 3 0 3", "read 3 100 1",
+                                 "read 3 102 2", "read 3 130 1", "read 3 140 1", "read 4 5 1"}));
+}
+
+void TestOnlineSimulation::writesOnlyWithPlcWrite_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("writes");
+    QTest::addColumn<QStringList>("expected"); // the slave's writes
+    QTest::addColumn<int>("exit");
+
+    // The F1 key's bit is coil 10 while F1 is held, then cleared.
+    QTest::newRow("F1, writes on")
+        << QStringList{"--keys", "F1"} << true << QStringList{"write 5 10 1", "write 5 10 0"} << 0;
+    QTest::newRow("F1, reading only") << QStringList{"--keys", "F1"} << false << QStringList() << 0;
+    QTest::newRow("Set value at the limit, writes on")
+        << QStringList{"--page", "0", "--set-value", "1200"} << true
+        << QStringList{"write 6 100 1200"} << 0;
+    QTest::newRow("Set value over the limit is not written")
+        << QStringList{"--page", "0", "--set-value", "1201"} << true << QStringList() << 1;
+    QTest::newRow("Set value, reading only")
+        << QStringList{"--page", "0", "--set-value", "77"} << false << QStringList() << 0;
+    QTest::newRow("Set value with the password")
+        << QStringList{"--page", "3", "--set-value", "20/2468"} << true
+        << QStringList{"write 6 130 20"} << 0;
+    QTest::newRow("Set value with a wrong password")
+        << QStringList{"--page", "3", "--set-value", "20/1111"} << true << QStringList() << 1;
+}
+
+void TestOnlineSimulation::writesOnlyWithPlcWrite()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, writes);
+    QFETCH(QStringList, expected);
+    QFETCH(int, exit);
+
+    ModbusSlave slave;
+    QVERIFY2(slave.start({"--tcp", "0"}, log()), qPrintable(slave.failure));
+    QStringList arguments =
+        QStringList{"--print", "--plc", slave.address(), project("rtu")} + steps;
+    if (writes)
+        arguments << QStringLiteral("--plc-write");
+    const Run run = simulate(arguments);
+    QCOMPARE(slave.writes(), expected);
+    // Every write is logged where the user sees it.
+    for (const QString& write : expected)
+        QVERIFY2(run.err.contains(QStringLiteral("wrote %1").arg(write.section(' ', 3))),
+                 qPrintable(run.err));
+    QVERIFY2(run.exit == exit, qPrintable(QStringLiteral("%1: %2").arg(run.exit).arg(run.err)));
+    if (!writes && exit == 0)
+        QVERIFY2(run.err.contains(QLatin1String("reading only: ")), qPrintable(run.err));
+}
+
+void TestOnlineSimulation::faults_data()
+{
+    QTest::addColumn<QStringList>("slaveArguments");
+    QTest::addColumn<QStringList>("simulatorArguments");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("message");
+
+    // Holding registers from 130 on are illegal: P2's register is named.
+    QTest::newRow("exception names the register")
+        << QStringList{"--size", "130"} << QStringList() << 6
+        << "4X130 (holding register 130) at station 1: exception 2";
+    QTest::newRow("the last legal address")
+        << QStringList{"--size", "141"} << QStringList() << 0 << "";
+    QTest::newRow("a station that does not answer")
+        << QStringList{"--unit", "1"} << QStringList{"--station", "7"} << 5 << "no PLC link";
+    QTest::newRow("a slow link within the time-out")
+        << QStringList{"--delay", "100"} << QStringList{"--timeout", "1000"} << 0 << "";
+    QTest::newRow("a link slower than the time-out")
+        << QStringList{"--delay", "400"} << QStringList{"--timeout", "100"} << 5 << "no PLC link";
+}
+
+void TestOnlineSimulation::faults()
+{
+    QFETCH(QStringList, slaveArguments);
+    QFETCH(QStringList, simulatorArguments);
+    QFETCH(int, exit);
+    QFETCH(QString, message);
+
+    ModbusSlave slave;
+    QVERIFY2(slave.start(QStringList{"--tcp", "0"} + slaveArguments, log()),
+             qPrintable(slave.failure));
+    const Run run = simulate(QStringList{"--print", "--plc", slave.address(), project("rtu")} +
+                             simulatorArguments);
+    QVERIFY2(run.exit == exit, qPrintable(QStringLiteral("%1: %2").arg(run.exit).arg(run.err)));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    if (exit != 0)
+        QVERIFY(run.out.isEmpty());
+}
+
+void TestOnlineSimulation::watchFollowsALostLink()
+{
+    ModbusSlave slave;
+    QVERIFY2(slave.start({"--tcp", "0", "--set", "hr:100=11"}, log()), qPrintable(slave.failure));
+    const int port = slave.port();
+    QProcess watch;
+    watch.start(kSimulator, {"--watch", "--json", "--page", "0", "--interval", "50", "--plc",
+                             slave.address(), project("rtu")});
+    QVERIFY(watch.waitForStarted(30000));
+    // Each line one JSON object; `shown` is a row, or "no PLC link".
+    QByteArray seen;
+    int lines = 0;
+    auto waitFor = [&](const QString& shown) {
+        const QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && watch.state() == QProcess::Running) {
+            watch.waitForReadyRead(100);
+            seen += watch.readAllStandardOutput();
+            const QList<QByteArray> all = seen.split('\n');
+            for (; lines < all.size() - 1; ++lines) {
+                const QJsonObject line = QJsonDocument::fromJson(all[lines]).object();
+                if (!line.contains("time"))
+                    return false;
+                if (line.contains("noPlcLink") ? shown == QLatin1String("no PLC link")
+                                               : rowsOf(all[lines]).contains(shown))
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY2(waitFor("P1    11"), seen.constData());
+    slave.stop();
+    QVERIFY2(waitFor("no PLC link"), seen.constData());
+    QVERIFY2(slave.start({"--tcp", QString::number(port), "--set", "hr:100=22"}, log()),
+             qPrintable(slave.failure));
+    QVERIFY2(waitFor("P1    22"), seen.constData());
+    // A line for each change only: P1 11, the lost link, P1 22.
+    QCOMPARE(lines, 3);
+    ::kill(pid_t(watch.processId()), SIGINT);
+    QVERIFY(watch.waitForFinished(10000));
+    QCOMPARE(watch.exitCode(), 0);
+}
+
+void TestOnlineSimulation::watchEndsOnCtrlC()
+{
+    // A station that never answers: each poll waits the whole time-out.
+    ModbusSlave slave;
+    QVERIFY2(slave.start({"--tcp", "0", "--unit", "3"}, log()), qPrintable(slave.failure));
+    QProcess watch;
+    watch.start(kSimulator,
+                {"--watch", "--timeout", "800", "--plc", slave.address(), project("rtu")});
+    QByteArray seen;
+    QTRY_VERIFY2_WITH_TIMEOUT((seen += watch.readAllStandardOutput()).contains("no PLC link"),
+                              seen + watch.readAllStandardError(), 30000);
+    ::kill(pid_t(watch.processId()), SIGINT);
+    QVERIFY(watch.waitForFinished(10000));
+    QCOMPARE(watch.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(watch.exitCode(), 0);
+}
+
+void TestOnlineSimulation::refusedBeforeTheLink_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // PROJECT stands for a Generic Modbus project
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a PLC without Modbus") << QStringList{"--print", "--plc", "tcp://127.0.0.1:9",
+                                                         SEGMO_SOURCE_DIR "/examples/demo.kavio"}
+                                          << 2 << "Generic Modbus";
+    QTest::newRow("not a target") << QStringList{"--print", "--plc", "plc7", "PROJECT"} << 1
+                                  << "tcp://192.168.1.5";
+    QTest::newRow("a bad link") << QStringList{"--print",    "--plc",      "/dev/null",
+                                               "--plc-link", "9600,8,X,1", "PROJECT"}
+                                << 1 << "parity N, E or O";
+    QTest::newRow("station 256") << QStringList{"--print",   "--plc", "tcp://127.0.0.1:9",
+                                                "--station", "256",   "PROJECT"}
+                                 << 1 << "from 0 to 255";
+    QTest::newRow("--set with --plc")
+        << QStringList{"--print", "--plc", "tcp://127.0.0.1:9", "--set", "D100=1", "PROJECT"} << 1
+        << "come from the PLC";
+    QTest::newRow("--watch without --plc") << QStringList{"--watch", "PROJECT"} << 1 << "--plc";
+    QTest::newRow("--watch with --keys")
+        << QStringList{"--watch", "--plc", "tcp://127.0.0.1:9", "--keys", "F1", "PROJECT"} << 1
+        << "only watches";
+    QTest::newRow("nobody listening")
+        << QStringList{"--print", "--plc", "tcp://127.0.0.1:9", "PROJECT"} << 5 << "no PLC link";
+}
+
+void TestOnlineSimulation::refusedBeforeTheLink()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit);
+    QFETCH(QString, message);
+
+    arguments.replaceInStrings(QStringLiteral("PROJECT"), project("rtu"));
+    const Run run = simulate(arguments);
+    QVERIFY2(run.exit == exit, qPrintable(QStringLiteral("%1: %2").arg(run.exit).arg(run.err)));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TestOnlineSimulation)
+#include "TestOnlineSimulation.moc"

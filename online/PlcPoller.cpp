@@ -9,6 +9,7 @@ PlcPoller::PlcPoller(std::unique_ptr<ModbusClient> client, QVector<OnlineRegiste
 
 PlcPoller::Result PlcPoller::poll()
 {
+    const std::lock_guard<std::mutex> lock(m_link);
     QElapsedTimer clock;
     clock.start();
     Result result;
@@ -79,8 +80,15 @@ const OnlineRegister* PlcPoller::find(const RegisterRef& ref) const
     return nullptr;
 }
 
+void PlcPoller::close()
+{
+    const std::lock_guard<std::mutex> lock(m_link);
+    m_client->close();
+}
+
 bool PlcPoller::write(const RegisterRef& ref, qint64 value, int words, QString* why)
 {
+    const std::lock_guard<std::mutex> lock(m_link);
     const OnlineRegister* reg = find(ref);
     auto fail = [why](const QString& text) {
         if (why)

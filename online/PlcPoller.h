@@ -6,9 +6,11 @@
 
 #include <QMap>
 #include <memory>
+#include <mutex>
 
 // Reads every register of a simulation from the PLC in as few requests as
-// the plan allows, and writes what the panel writes.
+// the plan allows, and writes what the panel writes. A window polls on a
+// worker thread while its keys write: one request is on the link at a time.
 class PlcPoller
 {
 public:
@@ -30,7 +32,7 @@ public:
     // word, or two words low first (`words` 2). Only a register the panel
     // writes, in a table a master may write, is written.
     bool write(const RegisterRef& ref, qint64 value, int words, QString* why);
-    void close() { m_client->close(); }
+    void close();
 
     const QVector<OnlineRegister>& registers() const { return m_registers; }
     const QVector<PollBlock>& blocks() const { return m_blocks; }
@@ -39,6 +41,7 @@ private:
     QString exceptionAt(const PollBlock& block);
     const OnlineRegister* find(const RegisterRef& ref) const;
 
+    std::mutex m_link; // guards m_client
     std::unique_ptr<ModbusClient> m_client;
     QVector<OnlineRegister> m_registers;
     QVector<PollBlock> m_blocks;

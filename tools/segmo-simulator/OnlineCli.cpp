@@ -16,7 +16,8 @@ namespace {
 
 using SimulatorCli::error;
 
-bool readNumber(const QCommandLineParser& parser, const char* name, int min, int max, int& value)
+bool readNumber(const QCommandLineParser& parser, const char* name, int min, int max, int& value,
+                QString* why)
 {
     if (!parser.isSet(QLatin1String(name)))
         return true;
@@ -25,10 +26,10 @@ bool readNumber(const QCommandLineParser& parser, const char* name, int min, int
     value = text.toInt(&ok);
     if (ok && value >= min && value <= max)
         return true;
-    error(QStringLiteral("--%1 %2: a number from %3 to %4")
-              .arg(QLatin1String(name), text)
-              .arg(min)
-              .arg(max));
+    *why = QStringLiteral("--%1 %2: a number from %3 to %4")
+               .arg(QLatin1String(name), text)
+               .arg(min)
+               .arg(max);
     return false;
 }
 
@@ -109,24 +110,21 @@ int watch(OnlineSimulation& online, bool json, int intervalMs, int count)
 } // namespace
 
 bool readOptions(const QCommandLineParser& parser, OnlineOptions& options, int& intervalMs,
-                 int& count)
+                 int& count, QString* why)
 {
     options.target = parser.value(QStringLiteral("plc"));
     options.line = parser.value(QStringLiteral("plc-link"));
     options.writes = parser.isSet(QStringLiteral("plc-write"));
-    QString why;
     PlcTarget check;
-    if (!check.setTarget(options.target, &why) ||
-        (!options.line.isEmpty() && !PlcTarget::parseLine(options.line, &why))) {
-        error(why);
+    if (!check.setTarget(options.target, why) ||
+        (!options.line.isEmpty() && !PlcTarget::parseLine(options.line, why)))
         return false;
-    }
     intervalMs = 200;
     count = 0;
-    return readNumber(parser, "station", 0, 255, options.station) &&
-           readNumber(parser, "timeout", 10, 60000, options.timeoutMs) &&
-           readNumber(parser, "interval", 10, 3600000, intervalMs) &&
-           readNumber(parser, "count", 1, 1000000000, count);
+    return readNumber(parser, "station", 0, 255, options.station, why) &&
+           readNumber(parser, "timeout", 10, 60000, options.timeoutMs, why) &&
+           readNumber(parser, "interval", 10, 3600000, intervalMs, why) &&
+           readNumber(parser, "count", 1, 1000000000, count, why);
 }
 
 int run(const QCommandLineParser& parser, PanelSimulation& panel,
@@ -135,8 +133,11 @@ int run(const QCommandLineParser& parser, PanelSimulation& panel,
     OnlineOptions options;
     int intervalMs = 0;
     int count = 0;
-    if (!readOptions(parser, options, intervalMs, count))
+    QString why;
+    if (!readOptions(parser, options, intervalMs, count, &why)) {
+        error(why);
         return SimulatorCli::BadArguments;
+    }
     if (parser.isSet(QStringLiteral("set"))) {
         error(QStringLiteral("--set cannot be used with --plc: the values come from the PLC"));
         return SimulatorCli::BadArguments;
@@ -147,7 +148,6 @@ int run(const QCommandLineParser& parser, PanelSimulation& panel,
         error(QStringLiteral("--watch only watches: --keys and --set-value go with --print"));
         return SimulatorCli::BadArguments;
     }
-    QString why;
     std::unique_ptr<OnlineSimulation> online = OnlineSimulation::make(panel, source, options, &why);
     if (!online) {
         error(why);

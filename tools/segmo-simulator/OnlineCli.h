@@ -15,9 +15,9 @@ class PanelSimulation;
 namespace OnlineCli {
 
 // --plc, --plc-link, --station, --plc-write, --timeout, --interval and
-// --count; false, with the message written, for a bad value.
+// --count; false, with the reason, for a bad value.
 bool readOptions(const QCommandLineParser& parser, OnlineOptions& options, int& intervalMs,
-                 int& count);
+                 int& count, QString* why);
 
 int run(const QCommandLineParser& parser, PanelSimulation& panel,
         const std::optional<CLedProject>& source);

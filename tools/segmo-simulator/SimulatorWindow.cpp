@@ -1,7 +1,10 @@
 #include "tools/segmo-simulator/SimulatorWindow.h"
 
+#include "online/OnlineSimulation.h"
 #include "simulator/PanelDisplay.h"
 #include "tools/segmo-simulator/LedRowsView.h"
+#include "tools/segmo-simulator/OnlineLinkBar.h"
+#include "tools/segmo-simulator/OnlinePolling.h"
 #include "tools/segmo-simulator/SetValueDialog.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
@@ -49,6 +52,38 @@ SimulatorWindow::SimulatorWindow(PanelSimulation panel, const QString& imageName
     // Its natural size, within the screen.
     resize(sizeHint());
     WindowPlacement::fit(this, true);
+}
+
+SimulatorWindow::~SimulatorWindow()
+{
+    // The polls end before the panel they write to.
+    delete m_polling;
+}
+
+void SimulatorWindow::goOnline(std::unique_ptr<OnlineSimulation> online, int intervalMs)
+{
+    OnlineSimulation& link = *online;
+    m_polling = new OnlinePolling(std::move(online), intervalMs, this);
+    m_linkBar = new OnlineLinkBar(link, centralWidget());
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, m_linkBar);
+    link.onWrite([this](const QString& line) { m_linkBar->log(line); });
+    // The PLC's values are shown, not edited.
+    for (int row = 0; row < m_memory->rowCount(); ++row)
+        m_memory->item(row, 2)->setFlags(Qt::ItemIsEnabled);
+    connect(m_polling, &OnlinePolling::polled, this, [this](const PlcPoller::Result& result) {
+        m_linkBar->showPoll(result);
+        polled(result.ok);
+    });
+    setWindowTitle(tr("%1 - online with %2").arg(windowTitle(), link.target().text));
+    m_polling->start();
+}
+
+void SimulatorWindow::polled(bool ok)
+{
+    m_linkDown = !ok;
+    if (ok)
+        fillMemoryValues();
+    refresh();
 }
 
 QWidget* SimulatorWindow::buildPanelFace()
@@ -169,7 +204,11 @@ void SimulatorWindow::pressKey(int key)
 
 void SimulatorWindow::holdKey(int key, bool held)
 {
-    m_panel.holdKey(key, held);
+    QString why;
+    if (!m_polling)
+        m_panel.holdKey(key, held);
+    else if (!m_polling->online().holdKey(key, held, &why))
+        m_linkBar->log(tr("F%1 not written: %2").arg(key).arg(why));
     fillMemoryValues();
 }
 
@@ -211,8 +250,14 @@ void SimulatorWindow::setPageValue()
         UserPrompt::warning(this, tr("Set value"), tr("That is not a value this page shows."));
         return;
     }
-    switch (m_panel.setPageValue(raw, dialog.password())) {
+    QString why;
+    const PanelSimulation::SetResult result =
+        m_polling ? m_polling->online().setPageValue(raw, dialog.password(), &why)
+                  : m_panel.setPageValue(raw, dialog.password());
+    switch (result) {
     case PanelSimulation::SetResult::Done:
+        if (!why.isEmpty())
+            UserPrompt::warning(this, tr("Set value"), why);
         break;
     case PanelSimulation::SetResult::NotSettable:
         break;
@@ -269,7 +314,8 @@ QStringList SimulatorWindow::slid(QStringList rows, PanelSimulation::Sliding sli
 void SimulatorWindow::refresh()
 {
     m_view->setDark(false);
-    m_view->setBrightness(m_panel.brightness());
+    // Without a PLC link the rows keep the last values read, dimmed.
+    m_view->setBrightness(m_linkDown ? 1 : m_panel.brightness());
     if (inBoot()) {
         m_view->setRows(slid(m_panel.bootDisplay(), m_panel.bootSliding()));
     } else if (inScreenSaver()) {

@@ -4,6 +4,7 @@
 #include "app/StartOptions.h"
 #include "serial/InterruptWatcher.h"
 #include "simulator/ImageSource.h"
+#include "tools/segmo-simulator/OnlineCli.h"
 #include "tools/segmo-simulator/SimulatorCli.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
 #include "ui/UserPrompt.h"
@@ -21,9 +22,10 @@ int runWindow(int argc, char* argv[])
     SimulatorCli::describe(parser);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
-        UserPrompt::warning(nullptr, QStringLiteral("Segmo"),
-                            QStringLiteral("Usage: segmo-simulator [--rows 1|2] IMAGE\n"
-                                           "       segmo-simulator --print ... IMAGE"));
+        UserPrompt::warning(
+            nullptr, QStringLiteral("Segmo"),
+            QStringLiteral("Usage: segmo-simulator [--rows 1|2] [--plc TARGET] IMAGE\n"
+                           "       segmo-simulator --print ... IMAGE"));
         return SimulatorCli::BadArguments;
     }
     int rows = SimulatorCli::rowsForProgram(QString::fromLocal8Bit(argv[0]));
@@ -31,14 +33,32 @@ int runWindow(int argc, char* argv[])
         rows = parser.value(QStringLiteral("rows")) == QLatin1String("2") ? 2 : 1;
     const QString path = parser.positionalArguments().first();
     CLedDecodedImage image;
+    std::optional<CLedProject> source;
     QString why;
-    if (ImageSource::load(path, SimulatorCli::modelListFile(), image, &why) !=
+    if (ImageSource::load(path, SimulatorCli::modelListFile(), image, &why, &source) !=
         ImageSource::Loaded) {
         UserPrompt::warning(nullptr, QStringLiteral("Segmo"),
                             QStringLiteral("%1:\n%2").arg(path, why));
         return SimulatorCli::BrokenImage;
     }
     SimulatorWindow window(PanelSimulation(std::move(image), rows), QFileInfo(path).fileName());
+    if (parser.isSet(QStringLiteral("plc"))) {
+        OnlineOptions options;
+        int intervalMs = 0;
+        int count = 0;
+        if (!OnlineCli::readOptions(parser, options, intervalMs, count, &why)) {
+            UserPrompt::warning(nullptr, QStringLiteral("Segmo"), why);
+            return SimulatorCli::BadArguments;
+        }
+        std::unique_ptr<OnlineSimulation> online =
+            OnlineSimulation::make(window.panel(), source, options, &why);
+        if (!online) {
+            UserPrompt::warning(nullptr, QStringLiteral("Segmo"),
+                                QStringLiteral("%1:\n%2").arg(path, why));
+            return SimulatorCli::BrokenImage;
+        }
+        window.goOnline(std::move(online), intervalMs);
+    }
     InterruptWatcher interrupt([] { QCoreApplication::quit(); });
     window.show();
     return app.exec();

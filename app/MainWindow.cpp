@@ -126,7 +126,8 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     setAcceptDrops(true);
     restoreGeometryFromSettings();
     const auto compile = [this](QByteArray& image) { return m_document->compile(image); };
-    m_tools = new ToolCommands(this, m_transport, m_actions, compile);
+    m_tools = new ToolCommands(this, m_transport, m_actions, compile,
+                               [this] { return m_document->openedProject(); });
     m_reports = new ReportCommands(
         this, m_data.catalogue,
         [this]() -> const CLedProject* { return m_document->openedProject(); }, compile);
@@ -226,11 +227,11 @@ void MainWindow::updateUiState()
     ui->tableWidget->setEnabled(open);
     const MainWindowActions::Actions& a = m_actions;
     for (QAction* action :
-         {a.fileSaveAs,  a.fileClose, a.pageAdd,         a.pageCopy,     a.pageDelete,
-          a.pageUp,      a.pageToTop, a.pageDown,        a.pageToBottom, a.batchTool,
-          a.download,    a.simulator, a.twoRowSimulator, a.model,        a.systemSetting,
-          a.dynamicText, a.filePrint, a.exportReport,    a.exportMap,    a.exportPages,
-          a.importPages})
+         {a.fileSaveAs,  a.fileClose,       a.pageAdd,         a.pageCopy,     a.pageDelete,
+          a.pageUp,      a.pageToTop,       a.pageDown,        a.pageToBottom, a.batchTool,
+          a.download,    a.simulator,       a.twoRowSimulator, a.model,        a.systemSetting,
+          a.dynamicText, a.filePrint,       a.exportReport,    a.exportMap,    a.exportPages,
+          a.importPages, a.onlineSimulation})
         action->setEnabled(open);
     // The panel cannot send its project back: the link has no command for it.
     m_actions.upload->setEnabled(false);
@@ -590,6 +591,11 @@ void MainWindow::on_action_compile_moniter_triggered()
 void MainWindow::on_action_compile_moniter2_triggered()
 {
     m_tools->startImageTool(ToolCommands::ImageTool::DoubleRowSimulator);
+}
+
+void MainWindow::on_action_compile_online_triggered()
+{
+    m_tools->startOnlineSimulation();
 }
 
 void MainWindow::on_action_err_plce0_triggered()

@@ -101,6 +101,7 @@ public slots:
     void on_action_file_import_pages_triggered();
     void on_action_compile_moniter_triggered();
     void on_action_compile_moniter2_triggered();
+    void on_action_compile_online_triggered();
     void on_action_err_plce0_triggered();
     void on_action_err_plcee_triggered();
     void on_action_chinese_triggered();

@@ -37,6 +37,7 @@ struct Actions
     QAction* batchTool = nullptr;
     QAction* simulator = nullptr;
     QAction* twoRowSimulator = nullptr;
+    QAction* onlineSimulation = nullptr;
     QAction* model = nullptr;
     QAction* systemSetting = nullptr;
     QAction* dynamicText = nullptr;

@@ -2,13 +2,18 @@
 
 #include "app/DlgAboutUs.h"
 #include "app/DlgIOCheck.h"
+#include "app/DlgOnlineSimulation.h"
 #include "app/DlgPlcError.h"
 #include "app/LanguageSetup.h"
 #include "app/UpdateCommand.h"
 #include "app/WebSite.h"
+#include "online/OnlinePlc.h"
+#include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
 #include "project/OutputFile.h"
 #include "serial/CableStatus.h"
 #include "serial/SerialTransport.h"
+#include "serial/SystemPorts.h"
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
 #include "ui/UserPrompt.h"
@@ -62,9 +67,10 @@ void removeFile(const QString& path)
 } // namespace
 
 ToolCommands::ToolCommands(QMainWindow* window, SerialTransport& transport,
-                           const MainWindowActions::Actions& actions, Compile compile)
+                           const MainWindowActions::Actions& actions, Compile compile,
+                           OpenProject project)
     : QObject(window), m_window(window), m_transport(transport), m_actions(actions),
-      m_compile(std::move(compile))
+      m_compile(std::move(compile)), m_project(std::move(project))
 {
     connect(&m_imageTool, &QProcess::errorOccurred, this, &ToolCommands::imageToolFailed);
     // The two languages are one exclusive choice, shown as radio items.
@@ -94,6 +100,11 @@ QString ToolCommands::imageFilePath()
         runtime = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(runtime);
     return runtime + QStringLiteral("/ledprj.hex");
+}
+
+QString ToolCommands::onlineProjectPath()
+{
+    return QFileInfo(imageFilePath()).absolutePath() + QStringLiteral("/online.kavio");
 }
 
 void ToolCommands::checkForUpdate()
@@ -219,6 +230,51 @@ void ToolCommands::startImageTool(ImageTool tool)
     m_imageTool.start(program, arguments);
 }
 
+void ToolCommands::startOnlineSimulation()
+{
+    if (m_imageTool.state() != QProcess::NotRunning) {
+        UserPrompt::information(m_window, tr("提示"), tr("仿真或批量工具仍在运行，请先关闭它！"));
+        return;
+    }
+    const CLedProject* project = m_project();
+    if (!project)
+        return;
+    const std::optional<OnlinePlc::Kind> kind =
+        OnlinePlc::of(project->plcVendorIndex, project->plcModelIndex);
+    if (!kind) {
+        UserPrompt::warning(
+            m_window, tr("在线仿真"),
+            tr("在线仿真只支持通过 Modbus 连接的 PLC：%1。").arg(OnlinePlc::supportedNames()));
+        return;
+    }
+    QByteArray image;
+    if (!m_compile(image))
+        return;
+    QStringList ports;
+    for (const SystemPort& port : systemPorts())
+        ports << port.name;
+    DlgOnlineSimulation dialog(m_window, ports, onlinePlcSetting(),
+                               kind->framing == PlcTarget::Framing::Ascii
+                                   ? QStringLiteral("Modbus ASCII, Modbus TCP")
+                                   : QStringLiteral("Modbus RTU, Modbus TCP"));
+    if (UserPrompt::exec(dialog) != QDialog::Accepted)
+        return;
+    saveOnlinePlcSetting(dialog.target());
+    const QString program =
+        besideProgram(dialog.rows() == 2 ? "KavioMoniter2.exe" : "KavioMoniter.exe");
+    if (!QFile::exists(program)) {
+        UserPrompt::warning(m_window, tr("提示"), tr("[3001] 仿真文件丢失,请重新安装软件！"));
+        return;
+    }
+    QString error;
+    if (!CLedProjectFile::save(*project, onlineProjectPath(), &error)) {
+        UserPrompt::warning(m_window, tr("提示"),
+                            tr("无法写入 %1：%2").arg(onlineProjectPath(), error));
+        return;
+    }
+    m_imageTool.start(program, {QStringLiteral("--plc"), dialog.target(), onlineProjectPath()});
+}
+
 bool ToolCommands::writeImageFile(const QByteArray& image) const
 {
     return OutputFile::write(imageFilePath(), image);
@@ -241,6 +297,7 @@ void ToolCommands::imageToolFinished()
     m_actions.batchTool->setEnabled(true);
     removeFile(imageFilePath());
     removeFile(besideProgram("plc.hex"));
+    removeFile(onlineProjectPath());
 }
 
 void ToolCommands::showPlcErrorHelp()

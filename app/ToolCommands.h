@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <functional>
 
+class CLedProject;
 struct CableStatus;
 class QAction;
 class QMainWindow;
@@ -25,6 +26,8 @@ public:
     // Builds the open project's panel image; false when it may not be used
     // (the compile message was shown).
     using Compile = std::function<bool(QByteArray&)>;
+    // The open project, or null.
+    using OpenProject = std::function<const CLedProject*()>;
 
     enum class ImageTool
     {
@@ -36,7 +39,7 @@ public:
     // Also makes the two language actions checkable, the current one checked.
     // The cable is looked for through `transport`.
     ToolCommands(QMainWindow* window, SerialTransport& transport,
-                 const MainWindowActions::Actions& actions, Compile compile);
+                 const MainWindowActions::Actions& actions, Compile compile, OpenProject project);
 
     void checkForUpdate();
     void showAboutBox();
@@ -46,11 +49,14 @@ public:
     void startSoftwareCentre();
     void installUsbDriver();
     void startImageTool(ImageTool tool);
+    // Asks for the PLC's port or address and starts the simulator with the
+    // open project against that PLC (reading only until the user says).
+    void startOnlineSimulation();
     void showPlcErrorHelp();
     void showIoCheckHelp();
     void switchLanguage(int index);
     // After a simulator or the batch tool ended: Batch enabled again and the
-    // image files removed.
+    // image files (and the online simulation's project copy) removed.
     void imageToolFinished();
 
     // The simulators and the batch tool; its finished signal marks their end.
@@ -58,6 +64,9 @@ public:
 
     // The panel image handed to the simulators and the batch tool.
     static QString imageFilePath();
+    // The copy of the open project that the online simulation reads (the
+    // image alone no longer knows the register types the PLC needs).
+    static QString onlineProjectPath();
 
 private:
     // Exactly one of the two language actions is checked: the current one.
@@ -74,6 +83,7 @@ private:
     SerialTransport& m_transport;
     MainWindowActions::Actions m_actions;
     Compile m_compile;
+    OpenProject m_project;
     QProcess m_imageTool;
     QProcess m_softwareCentre;
 };

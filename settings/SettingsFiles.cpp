@@ -111,6 +111,16 @@ void savePortSetting(const QString& name)
     saveAppSetting(kPortKey, name);
 }
 
+QString onlinePlcSetting()
+{
+    return appSetting(QStringLiteral("/MainWindow/onlinePlc"));
+}
+
+void saveOnlinePlcSetting(const QString& target)
+{
+    saveAppSetting(QStringLiteral("/MainWindow/onlinePlc"), target);
+}
+
 QString lastProjectFolder()
 {
     return appSetting(QStringLiteral("/MainWindow/lastFolder"));

@@ -31,6 +31,11 @@ void checkWritten(const QString& file, bool written);
 QString portSetting();
 void savePortSetting(const QString& name);
 
+// "/MainWindow/onlinePlc" of Segmo.ini: the port or address of the PLC the
+// last online simulation read ("COM3", "tcp://192.168.1.5").
+QString onlinePlcSetting();
+void saveOnlinePlcSetting(const QString& target);
+
 // "/MainWindow/lastFolder" of Segmo.ini: the folder of the last project
 // opened or saved through a file dialog.
 QString lastProjectFolder();

@@ -1308,6 +1308,14 @@
         <source>用 CSV 文件的各行替换全部画面</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>在线仿真...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线仿真</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1556,6 +1564,18 @@
     </message>
     <message>
         <source>下载线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线仿真</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线仿真只支持通过 Modbus 连接的 PLC：%1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2147,6 +2167,37 @@
     <message>
         <source>%1 有错误，工程没有改变：
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgOnlineSimulation</name>
+    <message>
+        <source>在线仿真</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仿真器从运行中的 PLC（%1）读取寄存器。默认只读：写入 PLC 需在仿真窗口中打开“Write to PLC”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLC 的串口或地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLC 的串口或地址(&amp;P):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单排(&amp;1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双排(&amp;2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1308,6 +1308,14 @@
         <source>用 CSV 文件的各行替换全部画面</source>
         <translation>Replace every page with the rows of a CSV file</translation>
     </message>
+    <message>
+        <source>在线仿真...</source>
+        <translation>Online simulation...</translation>
+    </message>
+    <message>
+        <source>在线仿真</source>
+        <translation>Online</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1559,6 +1567,18 @@
     <message>
         <source>下载线</source>
         <translation>Download cable</translation>
+    </message>
+    <message>
+        <source>在线仿真</source>
+        <translation>Online simulation</translation>
+    </message>
+    <message>
+        <source>在线仿真只支持通过 Modbus 连接的 PLC：%1。</source>
+        <translation>The online simulation reads PLCs linked over Modbus only: %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2153,6 +2173,37 @@ Yes: overwrite it; No: save under another name; Cancel: do not save.</translatio
 %2</source>
         <translation>%1 has faults; the project is unchanged:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DlgOnlineSimulation</name>
+    <message>
+        <source>在线仿真</source>
+        <translation>Online simulation</translation>
+    </message>
+    <message>
+        <source>仿真器从运行中的 PLC（%1）读取寄存器。默认只读：写入 PLC 需在仿真窗口中打开“Write to PLC”。</source>
+        <translation>The simulator reads the registers of the running PLC (%1). It only reads: to write to the PLC, turn on &quot;Write to PLC&quot; in the simulator's window.</translation>
+    </message>
+    <message>
+        <source>PLC 的串口或地址</source>
+        <translation>PLC port or address</translation>
+    </message>
+    <message>
+        <source>PLC 的串口或地址(&amp;P):</source>
+        <translation>PLC &amp;port or address:</translation>
+    </message>
+    <message>
+        <source>单排(&amp;1)</source>
+        <translation>&amp;One row</translation>
+    </message>
+    <message>
+        <source>双排(&amp;2)</source>
+        <translation>&amp;Two rows</translation>
+    </message>
+    <message>
+        <source>显示:</source>
+        <translation>Rows:</translation>
     </message>
 </context>
 </TS>

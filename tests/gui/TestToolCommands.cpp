@@ -3,16 +3,20 @@
 #include "SegmoBuild.h"
 #include "TestFiles.h"
 #include "app/BuildTime.h"
+#include "app/DlgOnlineSimulation.h"
 #include "app/DlgPlcError.h"
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowActions.h"
 #include "app/ToolCommands.h"
 #include "app/WebSite.h"
+#include "project/CLedManager.h"
 #include "project/CLedProject.h"
+#include "project/CLedProjectFile.h"
 #include "resources/TranslationResources.h"
 #include "serial/SerialSleep.h"
 #include "settings/SettingsFiles.h"
+#include "tests/simulator/SimulatorFixture.h"
 #include "ui/UserPrompt.h"
 
 #include <QAction>
@@ -89,6 +93,9 @@ private slots:
     void batchToolHoldsTheImageUntilItEnds();
     void simulatorsGetTheImagePath_data();
     void simulatorsGetTheImagePath();
+    void onlineSimulationStartsTheSimulator_data();
+    void onlineSimulationStartsTheSimulator();
+    void onlineSimulationOnlyForModbusPlcs();
     void missingToolsAreReported_data();
     void missingToolsAreReported();
     void aToolThatCannotStartIsCleanedUp();
@@ -118,6 +125,17 @@ private:
         return call;
     }
     void openDemo() { QVERIFY(m_window->openProject(m_dir->demoProject(), false)); }
+    // The line panel of the simulator's tests on a Generic Modbus RTU PLC.
+    void openModbusProject()
+    {
+        CLedProject project;
+        fillLinePanel(project);
+        project.plcVendorIndex = 4;
+        project.plcModelIndex = 0;
+        const QString path = m_dir->path(QStringLiteral("modbus.kavio"));
+        QVERIFY(project.save(path));
+        QVERIFY(m_window->openProject(path, false));
+    }
     QLabel* label(QDialog& dialog, const char* name)
     {
         return dialog.findChild<QLabel*>(QLatin1String(name));
@@ -351,6 +369,74 @@ void TestToolCommands::simulatorsGetTheImagePath()
 
     QFile(m_dir->path(QStringLiteral("release"))).open(QIODevice::WriteOnly);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(ToolCommands::imageFilePath()), 10000);
+}
+
+void TestToolCommands::onlineSimulationStartsTheSimulator_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("one row") << 1 << "KavioMoniter.exe";
+    QTest::newRow("two rows") << 2 << "KavioMoniter2.exe";
+}
+
+void TestToolCommands::onlineSimulationStartsTheSimulator()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, program);
+    const QString tool = m_dir->path(program);
+    writeTool(tool);
+    openModbusProject();
+    const QString target = QStringLiteral("tcp://127.0.0.1:1502");
+    QString refusal;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        auto& ask = dynamic_cast<DlgOnlineSimulation&>(dialog);
+        // A target the link cannot take keeps the dialog open and says why.
+        ask.setTarget(QStringLiteral("plc7"));
+        ask.accept();
+        if (ask.result() == QDialog::Accepted)
+            return int(QDialog::Accepted);
+        refusal = dialog.findChild<QLabel*>(QStringLiteral("targetProblem"))->text();
+        ask.setTarget(target);
+        ask.setRows(rows);
+        ask.accept();
+        return ask.result();
+    });
+    action("action_compile_online")->trigger();
+    QVERIFY2(refusal.contains(QLatin1String("tcp://")), qPrintable(refusal));
+    QTRY_COMPARE(QString::fromUtf8(readAll(tool + QStringLiteral(".args"))),
+                 QStringLiteral("--plc\n%1\n%2\n").arg(target, ToolCommands::onlineProjectPath()));
+    // The simulator reads the open project as it is, saved or not.
+    CLedManager models;
+    QVERIFY(models.load(m_dir->path(QStringLiteral("Model.ini"))));
+    CLedProject copy;
+    QCOMPARE(CLedProjectFile::load(copy, ToolCommands::onlineProjectPath(), models),
+             CLedProjectFile::Loaded);
+    QCOMPARE(copy.pages(), m_window->currentProject()->pages());
+    QCOMPARE(copy.plcVendorIndex, 4u);
+    QCOMPARE(onlinePlcSetting(), target);
+
+    QFile(m_dir->path(QStringLiteral("release"))).open(QIODevice::WriteOnly);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(ToolCommands::onlineProjectPath()), 10000);
+    // The next time the last target comes first.
+    QString offered;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        offered = dynamic_cast<DlgOnlineSimulation&>(dialog).target();
+        return int(QDialog::Rejected);
+    });
+    action("action_compile_online")->trigger();
+    QCOMPARE(offered, target);
+}
+
+void TestToolCommands::onlineSimulationOnlyForModbusPlcs()
+{
+    writeTool(m_dir->path(QStringLiteral("KavioMoniter.exe")));
+    openDemo();
+    action("action_compile_online")->trigger();
+    QCOMPARE(UserPrompt::messages().size(), 1);
+    QVERIFY2(UserPrompt::messages().first().contains(QLatin1String("Generic Modbus")),
+             qPrintable(UserPrompt::messages().first()));
+    QVERIFY(!QFile::exists(ToolCommands::onlineProjectPath()));
+    QVERIFY(!QFile::exists(m_dir->path(QStringLiteral("KavioMoniter.exe.args"))));
 }
 
 void TestToolCommands::missingToolsAreReported_data()

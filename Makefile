@@ -51,6 +51,7 @@ bench: build
 	$(BUILD_DIR)/bin/hostile-files-bench
 	$(BUILD_DIR)/bin/report-bench
 	$(BUILD_DIR)/bin/page-sheet-bench
+	$(BUILD_DIR)/bin/online-poll-bench
 	$(BUILD_DIR)/bin/startup-bench
 
 # Every fuzz target for FUZZ_SECONDS (a minute by default) from the seeds of

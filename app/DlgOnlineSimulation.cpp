@@ -32,7 +32,8 @@ DlgOnlineSimulation::DlgOnlineSimulation(QWidget* parent, const QStringList& por
         choices.prepend(last);
     }
     m_target->addItems(choices);
-    m_target->lineEdit()->setPlaceholderText(QStringLiteral("COM3, /dev/ttyUSB0, tcp://192.168.1.5"));
+    m_target->lineEdit()->setPlaceholderText(
+        QStringLiteral("COM3, /dev/ttyUSB0, tcp://192.168.1.5"));
     m_target->setAccessibleName(tr("PLC 的串口或地址"));
     auto* targetLabel = new QLabel(tr("PLC 的串口或地址(&P):"), this);
     targetLabel->setBuddy(m_target);

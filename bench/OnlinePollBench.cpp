@@ -66,7 +66,8 @@ int main(int argc, char* argv[])
                  QStringLiteral("--tcp"), QStringLiteral("0")});
     QByteArray said;
     const QDeadlineTimer deadline(30000);
-    while (!said.contains('\n') && !deadline.hasExpired() && slave.state() != QProcess::NotRunning) {
+    while (!said.contains('\n') && !deadline.hasExpired() &&
+           slave.state() != QProcess::NotRunning) {
         slave.waitForReadyRead(200);
         said += slave.readAll();
     }
@@ -84,10 +85,11 @@ int main(int argc, char* argv[])
     }
     PanelSimulation panel(std::move(image), 1);
     OnlineOptions options;
-    options.target = QStringLiteral("tcp://127.0.0.1:") + QString::fromLatin1(said.mid(6).trimmed());
+    options.target =
+        QStringLiteral("tcp://127.0.0.1:") + QString::fromLatin1(said.mid(6).trimmed());
     QString why;
-    std::unique_ptr<OnlineSimulation> online =
-        OnlineSimulation::make(panel, std::optional<CLedProject>(std::move(project)), options, &why);
+    std::unique_ptr<OnlineSimulation> online = OnlineSimulation::make(
+        panel, std::optional<CLedProject>(std::move(project)), options, &why);
     if (!online) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return 2;

@@ -77,7 +77,10 @@ bool build(const PanelSimulation& simulation, const CLedProject* project,
                 RegisterRef low = use.reg;
                 --low.address;
                 type = typeOf.value(low, type);
-            } else if (const CLedRegister* source = sourceOf(*project, use)) {
+            } else if (const CLedRegister* source = sourceOf(*project, use);
+                       source && !source->type.isEmpty()) {
+                // A register without a type (a new page) is what the image
+                // reads: a word.
                 type = source->type;
             }
         }

@@ -29,7 +29,7 @@ bool linkOf(PlcTarget& target, const CLedLinkSettings& link, bool hasStation,
     target.station = options.station >= 0 ? options.station
                      : hasStation         ? int(link.station & 0xFF)
                                           : 1;
-    if (target.station > 255 || (!target.isTcp() && target.station == 0))
+    if (target.station > 255 || (!target.isTcp() && (target.station < 1 || target.station > 247)))
         return fail(why, QStringLiteral("station %1: a Modbus station is 1-247 (a TCP unit "
                                         "0-255)")
                              .arg(target.station));

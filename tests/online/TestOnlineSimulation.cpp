@@ -22,6 +22,7 @@ private slots:
     void printsWhatThePlcHolds_data();
     void printsWhatThePlcHolds();
     void pollsInFewRequests();
+    void aNewProjectReadsAsItsImage();
     void writesOnlyWithPlcWrite_data();
     void writesOnlyWithPlcWrite();
     void faults_data();
@@ -189,6 +190,26 @@ void TestOnlineSimulation::pollsInFewRequests()
                                  "read 3 102 2", "read 3 130 1", "read 3 140 1", "read 4 5 1"}));
 }
 
+void TestOnlineSimulation::aNewProjectReadsAsItsImage()
+{
+    // File New gives pages without a register type and M and D for the
+    // keys, lamps and areas: each is read as the image reads it, a word
+    // from the holding registers and a bit from the coils.
+    CLedProject fresh(QStringLiteral("DX-PANEL-9A"), 0, 4, 0);
+    fresh.link.station = 1;
+    fresh.addPage();
+    fresh.setPageAddress(0, 7);
+    const QString path = m_dir->filePath(QStringLiteral("new.kavio"));
+    QVERIFY(fresh.save(path));
+    ModbusSlave slave;
+    QVERIFY2(slave.start({"--tcp", "0", "--set", "hr:7=42"}, log()), qPrintable(slave.failure));
+    const Run run = simulate({"--print", "--json", "--page", "0", "--plc", slave.address(), path});
+    QVERIFY2(run.exit == 0, qPrintable(run.err));
+    QCOMPARE(rowsOf(run.out).value(0).right(2), QStringLiteral("42"));
+    QVERIFY2(slave.requests().contains(QStringLiteral("read 3 7 1")),
+             qPrintable(slave.requests().join(QLatin1Char('/'))));
+}
+
 void TestOnlineSimulation::writesOnlyWithPlcWrite_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -350,9 +371,15 @@ void TestOnlineSimulation::refusedBeforeTheLink_data()
     QTest::newRow("a bad link") << QStringList{"--print",    "--plc",      "/dev/null",
                                                "--plc-link", "9600,8,X,1", "PROJECT"}
                                 << 1 << "parity N, E or O";
-    QTest::newRow("station 256") << QStringList{"--print",   "--plc", "tcp://127.0.0.1:9",
-                                                "--station", "256",   "PROJECT"}
-                                 << 1 << "from 0 to 255";
+    QTest::newRow("TCP unit 256") << QStringList{"--print",   "--plc", "tcp://127.0.0.1:9",
+                                                 "--station", "256",   "PROJECT"}
+                                  << 1 << "from 0 to 255";
+    QTest::newRow("serial station 0, the broadcast")
+        << QStringList{"--print", "--plc", "/dev/null", "--station", "0", "PROJECT"} << 1
+        << "from 1 to 247";
+    QTest::newRow("serial station 248")
+        << QStringList{"--print", "--plc", "/dev/null", "--station", "248", "PROJECT"} << 1
+        << "from 1 to 247";
     QTest::newRow("--set with --plc")
         << QStringList{"--print", "--plc", "tcp://127.0.0.1:9", "--set", "D100=1", "PROJECT"} << 1
         << "come from the PLC";

@@ -121,7 +121,9 @@ bool readOptions(const QCommandLineParser& parser, OnlineOptions& options, int& 
         return false;
     intervalMs = 200;
     count = 0;
-    return readNumber(parser, "station", 0, 255, options.station, why) &&
+    // Station 0 is the serial line's broadcast, which no PLC answers.
+    return readNumber(parser, "station", check.isTcp() ? 0 : 1, check.isTcp() ? 255 : 247,
+                      options.station, why) &&
            readNumber(parser, "timeout", 10, 60000, options.timeoutMs, why) &&
            readNumber(parser, "interval", 10, 3600000, intervalMs, why) &&
            readNumber(parser, "count", 1, 1000000000, count, why);

@@ -90,6 +90,13 @@ void TestOnlineWindow::followsThePlcThroughALostLink()
     auto* memory = w->findChild<QTableWidget*>(QStringLiteral("memory"));
     for (int row = 0; row < memory->rowCount(); ++row)
         QCOMPARE(memory->item(row, 2)->flags(), Qt::ItemIsEnabled);
+    // Each register under the name the project gives it in the PLC.
+    const QList<QTableWidgetItem*> p1 =
+        memory->findItems(QStringLiteral("4X100"), Qt::MatchExactly);
+    QCOMPARE(p1.size(), 1);
+    QCOMPARE(p1.first()->toolTip(), QStringLiteral("4X100 (holding register 100)"));
+    QCOMPARE(memory->item(p1.first()->row(), 2)->text(), QStringLiteral("1234"));
+    QCOMPARE(memory->findItems(QStringLiteral("3X5"), Qt::MatchExactly).size(), 1);
 
     slave.stop();
     QTRY_VERIFY_WITH_TIMEOUT(state(*w).contains(QLatin1String("no PLC link")), 30000);

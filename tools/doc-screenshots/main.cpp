@@ -1,14 +1,18 @@
 // doc-screenshots: the README's pictures, taken the way a newcomer meets
 // Segmo: the demo project open, one page selected, a download to the panel
-// emulator through the progress dialog, the panel simulator, then the
-// Chinese interface. Run it
+// emulator through the progress dialog, the panel simulator offline and
+// online with a Modbus PLC, then the Chinese interface. Run it
 // on an X server (scripts/take-screenshots.sh starts an Xvfb for it).
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
+#include "online/OnlineSimulation.h"
+#include "project/CLedImageDecoder.h"
+#include "project/CLedManager.h"
 #include "resources/TranslationResources.h"
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
 #include "simulator/ImageSource.h"
+#include "tools/segmo-simulator/OnlineLinkBar.h"
 #include "tools/segmo-simulator/SimulatorWindow.h"
 #include "ui/UserPrompt.h"
 
@@ -19,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -100,6 +105,64 @@ bool saveSimulator(const QString& demo, const QString& path)
     return save(simulator, path);
 }
 
+// The demo on a Generic Modbus PLC (a pymodbus slave on the loopback, as the
+// tests use): pages in holding registers, keys and lamps in coils, the one-row
+// simulator online on P1 with its F1 and T1 lamps lit by the PLC.
+bool saveOnlineSimulator(const QString& demo, const QString& path)
+{
+    CLedManager models;
+    CLedProject project;
+    if (!models.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Model.ini")) ||
+        project.load(demo, models) != 0)
+        return false;
+    project.plcVendorIndex = 4;
+    project.plcModelIndex = 0;
+    project.link.station = 1;
+    for (int i = 0; i < project.pageCount(); ++i)
+        project.setPageRegType(i, QStringLiteral("4X"));
+    for (CLedRegister* reg : {&project.alarmRegister, &project.leftRegister, &project.rightRegister,
+                              &project.extraRegisters[0]})
+        reg->type = QStringLiteral("4X");
+    project.keyRegister = CLedRegister::of(QStringLiteral("0X"), 200);
+    project.keyLampRegister = CLedRegister::of(QStringLiteral("0X"), 210);
+    project.tLampRegister = CLedRegister::of(QStringLiteral("0X"), 220);
+    project.buzzerRegister = CLedRegister::of(QStringLiteral("0X"), 240);
+    QProcess slave;
+    slave.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(SEGMO_SOURCE_DIR "/tests/online/modbus_plc.py"),
+                 QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--set"),
+                 QStringLiteral("hr:100=856"), QStringLiteral("--set"),
+                 QStringLiteral("hr:102=18240"), QStringLiteral("--set"),
+                 QStringLiteral("hr:140=1"), QStringLiteral("--set"), QStringLiteral("co:220=1")});
+    if (!slave.waitForReadyRead(30000))
+        return false;
+    const QByteArray ready = slave.readLine();
+    CLedDecodedImage image;
+    if (!ready.startsWith("ready ") ||
+        CLedImageDecoder::decode(project.buildImage(), image) != CLedImageDecoder::Decoded)
+        return false;
+    SimulatorWindow simulator(PanelSimulation(std::move(image), 1), QFileInfo(demo).fileName());
+    OnlineOptions options;
+    options.target =
+        QStringLiteral("tcp://127.0.0.1:") + QString::fromLatin1(ready.mid(6).trimmed());
+    std::unique_ptr<OnlineSimulation> online = OnlineSimulation::make(
+        simulator.panel(), std::optional<CLedProject>(std::move(project)), options, nullptr);
+    if (!online)
+        return false;
+    simulator.goOnline(std::move(online), 200);
+    simulator.resize(640, 640);
+    simulator.show();
+    simulator.pressKey(1);
+    auto* state = simulator.findChild<QLabel*>(QStringLiteral("linkState"));
+    const bool linked =
+        waitFor([state] { return state->text().contains(QLatin1String("linked")); }, 10000);
+    settle(500);
+    const bool saved = linked && save(simulator, path);
+    slave.kill();
+    slave.waitForFinished(5000);
+    return saved;
+}
+
 // The pictures show the project's path: a fixed example path, the same on
 // every machine, never the folder of the developer who took them.
 QString exampleCopy(const QString& demo)
@@ -158,6 +221,7 @@ int main(int argc, char* argv[])
     window.findChild<QAction*>(QStringLiteral("action_compile_build"))->trigger();
 
     ok = saveSimulator(demo, out.filePath(QStringLiteral("simulator.png"))) && ok;
+    ok = saveOnlineSimulator(demo, out.filePath(QStringLiteral("simulator-online.png"))) && ok;
 
     useLanguage("chinese");
     ok = save(window, out.filePath(QStringLiteral("main-window-zh.png"))) && ok;

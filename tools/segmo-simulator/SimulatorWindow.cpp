@@ -67,9 +67,16 @@ void SimulatorWindow::goOnline(std::unique_ptr<OnlineSimulation> online, int int
     m_linkBar = new OnlineLinkBar(link, centralWidget());
     static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, m_linkBar);
     link.onWrite([this](const QString& line) { m_linkBar->log(line); });
-    // The PLC's values are shown, not edited.
-    for (int row = 0; row < m_memory->rowCount(); ++row)
+    // The PLC's values are shown, not edited, under the PLC's own names.
+    for (int row = 0; row < m_memory->rowCount(); ++row) {
         m_memory->item(row, 2)->setFlags(Qt::ItemIsEnabled);
+        for (const OnlineRegister& reg : link.poller().registers()) {
+            if (reg.ref == m_uses.at(row).reg) {
+                m_memory->item(row, 0)->setText(reg.name);
+                m_memory->item(row, 0)->setToolTip(reg.describe());
+            }
+        }
+    }
     connect(m_polling, &OnlinePolling::polled, this, [this](const PlcPoller::Result& result) {
         m_linkBar->showPoll(result);
         polled(result.ok);

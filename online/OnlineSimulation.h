@@ -56,6 +56,7 @@ public:
     PanelSimulation::SetResult setPageValue(qint64 raw, quint32 password, QString* why);
     // Each write as it is sent ("wrote 1 to 0X10 (coil 10)").
     void onWrite(std::function<void(const QString&)> log) { m_log = std::move(log); }
+    void cancel() { m_poller->cancel(); }
     void close() { m_poller->close(); }
 
 private:

@@ -16,6 +16,11 @@ PlcPoller::Result PlcPoller::poll()
     const int before = m_client->requests();
     QVector<QVector<quint16>> read;
     for (const PollBlock& block : m_blocks) {
+        if (m_cancelled) {
+            result.failure = ModbusClient::Failure::NoLink;
+            result.error = QStringLiteral("cancelled");
+            return result;
+        }
         QVector<quint16> values;
         if (!m_client->read(block.unit, block.table, block.start, block.count, values)) {
             result.failure = m_client->failure();

@@ -5,6 +5,7 @@
 #include "online/PollPlan.h"
 
 #include <QMap>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -33,6 +34,9 @@ public:
     // writes, in a table a master may write, is written.
     bool write(const RegisterRef& ref, qint64 value, int words, QString* why);
     void close();
+    // Ends a poll on its way after the request on the link (from any
+    // thread): the user quit; no poll runs after it.
+    void cancel() { m_cancelled = true; }
 
     const QVector<OnlineRegister>& registers() const { return m_registers; }
     const QVector<PollBlock>& blocks() const { return m_blocks; }
@@ -41,6 +45,7 @@ private:
     QString exceptionAt(const PollBlock& block);
     const OnlineRegister* find(const RegisterRef& ref) const;
 
+    std::atomic<bool> m_cancelled{false};
     std::mutex m_link; // guards m_client
     std::unique_ptr<ModbusClient> m_client;
     QVector<OnlineRegister> m_registers;

@@ -28,6 +28,7 @@ private slots:
     void faults_data();
     void faults();
     void watchFollowsALostLink();
+    void watchEndsOnCtrlC_data();
     void watchEndsOnCtrlC();
     void refusedBeforeTheLink_data();
     void refusedBeforeTheLink();
@@ -340,21 +341,44 @@ void TestOnlineSimulation::watchFollowsALostLink()
     QCOMPARE(watch.exitCode(), 0);
 }
 
+void TestOnlineSimulation::watchEndsOnCtrlC_data()
+{
+    QTest::addColumn<QStringList>("slaveArguments");
+    QTest::addColumn<QString>("timeout");
+    QTest::addColumn<QByteArray>("firstLine"); // what --watch shows before Ctrl+C
+
+    // Each poll waits the whole time-out for the first request.
+    QTest::newRow("a station that never answers")
+        << QStringList{"--unit", "3"} << "800" << QByteArray("no PLC link");
+    // A poll of seven requests takes two seconds: Ctrl+C comes during one.
+    QTest::newRow("a slow PLC, in the middle of a poll")
+        << QStringList{"--delay", "300"} << "2000" << QByteArray("T: ");
+}
+
 void TestOnlineSimulation::watchEndsOnCtrlC()
 {
-    // A station that never answers: each poll waits the whole time-out.
+    QFETCH(QStringList, slaveArguments);
+    QFETCH(QString, timeout);
+    QFETCH(QByteArray, firstLine);
+
     ModbusSlave slave;
-    QVERIFY2(slave.start({"--tcp", "0", "--unit", "3"}, log()), qPrintable(slave.failure));
+    QVERIFY2(slave.start(QStringList{"--tcp", "0"} + slaveArguments, log()),
+             qPrintable(slave.failure));
     QProcess watch;
-    watch.start(kSimulator,
-                {"--watch", "--timeout", "800", "--plc", slave.address(), project("rtu")});
+    watch.start(kSimulator, {"--watch", "--interval", "10", "--timeout", timeout, "--plc",
+                             slave.address(), project("rtu")});
     QByteArray seen;
-    QTRY_VERIFY2_WITH_TIMEOUT((seen += watch.readAllStandardOutput()).contains("no PLC link"),
+    QTRY_VERIFY2_WITH_TIMEOUT((seen += watch.readAllStandardOutput()).contains(firstLine),
                               seen + watch.readAllStandardError(), 30000);
+    const int asked = slave.requests().size();
     ::kill(pid_t(watch.processId()), SIGINT);
     QVERIFY(watch.waitForFinished(10000));
     QCOMPARE(watch.exitStatus(), QProcess::NormalExit);
     QCOMPARE(watch.exitCode(), 0);
+    // The poll on its way ends with its request on the link: no poll goes on
+    // through its blocks after Ctrl+C.
+    QVERIFY2(slave.requests().size() <= asked + 1,
+             qPrintable(slave.requests().mid(asked).join(QLatin1Char('/'))));
 }
 
 void TestOnlineSimulation::refusedBeforeTheLink_data()

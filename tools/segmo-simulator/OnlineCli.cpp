@@ -1,6 +1,7 @@
 #include "tools/segmo-simulator/OnlineCli.h"
 
 #include "serial/InterruptWatcher.h"
+#include "tools/segmo-simulator/OnlinePolling.h"
 #include "tools/segmo-simulator/SimulatorCli.h"
 
 #include <QCommandLineParser>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTime>
-#include <QTimer>
 
 namespace OnlineCli {
 
@@ -74,36 +74,32 @@ QByteArray record(const QByteArray& state, bool json)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-int watch(OnlineSimulation& online, bool json, int intervalMs, int count)
+// The polls run on a worker thread, so that Ctrl+C is taken at once: the poll
+// on its way ends after its request on the link.
+int watch(std::unique_ptr<OnlineSimulation> online, bool json, int intervalMs, int count)
 {
     int printedCount = 0;
     int exit = SimulatorCli::Done;
     QByteArray last;
     InterruptWatcher interrupt([] { QCoreApplication::quit(); });
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const PlcPoller::Result result = online.poll();
+    const PanelSimulation& panel = online->panel();
+    OnlinePolling polling(std::move(online), intervalMs, nullptr);
+    QObject::connect(&polling, &OnlinePolling::polled, [&](const PlcPoller::Result& result) {
         const QByteArray state =
-            json ? QJsonDocument(jsonState(online.panel(), result)).toJson(QJsonDocument::Compact)
-                 : textState(online.panel(), result);
-        if (state != last) {
-            last = state;
-            if (!SimulatorCli::printOut(record(state, json))) {
-                exit = SimulatorCli::OutputFailed;
-                QCoreApplication::quit();
-                return;
-            }
-            if (count > 0 && ++printedCount >= count) {
-                QCoreApplication::quit();
-                return;
-            }
+            json ? QJsonDocument(jsonState(panel, result)).toJson(QJsonDocument::Compact)
+                 : textState(panel, result);
+        if (state == last)
+            return;
+        last = state;
+        if (!SimulatorCli::printOut(record(state, json))) {
+            exit = SimulatorCli::OutputFailed;
+            QCoreApplication::quit();
+        } else if (count > 0 && ++printedCount >= count) {
+            QCoreApplication::quit();
         }
-        timer.start(intervalMs);
     });
-    timer.start(0);
+    polling.start();
     QCoreApplication::exec();
-    online.close();
     return exit;
 }
 
@@ -168,7 +164,7 @@ int run(const QCommandLineParser& parser, PanelSimulation& panel,
         if (const int exit = SimulatorCli::applySteps(parser, panel, online.get());
             exit != SimulatorCli::Done)
             return exit;
-        return watch(*online, json, intervalMs, count);
+        return watch(std::move(online), json, intervalMs, count);
     }
     const PlcPoller::Result result = online->poll();
     if (!result.ok)

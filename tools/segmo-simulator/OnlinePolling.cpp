@@ -12,6 +12,7 @@ OnlinePolling::OnlinePolling(std::unique_ptr<OnlineSimulation> online, int inter
 OnlinePolling::~OnlinePolling()
 {
     m_next.stop();
+    m_online->cancel();
     m_worker.waitForDone();
     m_online->close();
 }

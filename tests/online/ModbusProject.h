@@ -11,7 +11,7 @@ inline quint32 linkIndexOf(LinkParameterTables::Table table, const char* text)
 
 // The line panel of the simulator's tests as a Modbus project: `kind` is
 // "rtu" or "ascii" (Generic Modbus) or "delta". Generic Modbus pages are
-// 4X (holding), but H1 is 3X5 (an input register) and C1 a 32-bit 4X102;
+// 4X (holding), but H1 is 3X5 (an input register) and C1 a settable 32-bit 4X102;
 // keys, lamps and the buzzer are coils from 10 on. Delta keeps the line panel's D and M, with C1
 // as a 32-bit D4096 in Delta's second D stretch. The link is 19200,8,N,1
 // (a pseudo-terminal takes no parity: setting one fails once nothing else
@@ -28,6 +28,7 @@ inline void makeModbus(CLedProject& p, const QString& kind)
     p.link.parityIndex = linkIndexOf(LinkParameterTables::Parity, "NO");
     p.link.stopBitsIndex = linkIndexOf(LinkParameterTables::StopBits, "1");
     p.setPageCount(1, 2);
+    p.setPageSettable(1, true);
     if (kind == QLatin1String("delta")) {
         p.setPageAddress(1, 4096);
         return;

@@ -216,24 +216,37 @@ void TestOnlineSimulation::writesOnlyWithPlcWrite_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("writes");
     QTest::addColumn<QStringList>("expected"); // the slave's writes
+    QTest::addColumn<QStringList>("logged");   // on standard error
     QTest::addColumn<int>("exit");
 
+    const QString coil = QStringLiteral("to 0X10 (coil 10)");
+    const QString p1 = QStringLiteral("to 4X100 (holding register 100)");
     // The F1 key's bit is coil 10 while F1 is held, then cleared.
     QTest::newRow("F1, writes on")
-        << QStringList{"--keys", "F1"} << true << QStringList{"write 5 10 1", "write 5 10 0"} << 0;
-    QTest::newRow("F1, reading only") << QStringList{"--keys", "F1"} << false << QStringList() << 0;
+        << QStringList{"--keys", "F1"} << true << QStringList{"write 5 10 1", "write 5 10 0"}
+        << QStringList{"wrote 1 " + coil, "wrote 0 " + coil} << 0;
+    QTest::newRow("F1, reading only") << QStringList{"--keys", "F1"} << false << QStringList()
+                                      << QStringList{"reading only: 1 not written " + coil} << 0;
     QTest::newRow("Set value at the limit, writes on")
         << QStringList{"--page", "0", "--set-value", "1200"} << true
-        << QStringList{"write 6 100 1200"} << 0;
+        << QStringList{"write 6 100 1200"} << QStringList{"wrote 1200 " + p1} << 0;
+    QTest::newRow("Set value on 32 bits, low word first")
+        << QStringList{"--page", "1", "--set-value", "70000"} << true
+        << QStringList{"write 16 102 4464 1"}
+        << QStringList{"wrote 70000 to 4X102 (holding register 102)"} << 0;
     QTest::newRow("Set value over the limit is not written")
-        << QStringList{"--page", "0", "--set-value", "1201"} << true << QStringList() << 1;
+        << QStringList{"--page", "0", "--set-value", "1201"} << true << QStringList()
+        << QStringList{"above the page's maximum"} << 1;
     QTest::newRow("Set value, reading only")
-        << QStringList{"--page", "0", "--set-value", "77"} << false << QStringList() << 0;
+        << QStringList{"--page", "0", "--set-value", "77"} << false << QStringList()
+        << QStringList{"reading only: 77 not written " + p1} << 0;
     QTest::newRow("Set value with the password")
         << QStringList{"--page", "3", "--set-value", "20/2468"} << true
-        << QStringList{"write 6 130 20"} << 0;
+        << QStringList{"write 6 130 20"} << QStringList{"wrote 20 to 4X130 (holding register 130)"}
+        << 0;
     QTest::newRow("Set value with a wrong password")
-        << QStringList{"--page", "3", "--set-value", "20/1111"} << true << QStringList() << 1;
+        << QStringList{"--page", "3", "--set-value", "20/1111"} << true << QStringList()
+        << QStringList{"wrong password"} << 1;
 }
 
 void TestOnlineSimulation::writesOnlyWithPlcWrite()
@@ -241,6 +254,7 @@ void TestOnlineSimulation::writesOnlyWithPlcWrite()
     QFETCH(QStringList, steps);
     QFETCH(bool, writes);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, logged);
     QFETCH(int, exit);
 
     ModbusSlave slave;
@@ -251,13 +265,9 @@ void TestOnlineSimulation::writesOnlyWithPlcWrite()
         arguments << QStringLiteral("--plc-write");
     const Run run = simulate(arguments);
     QCOMPARE(slave.writes(), expected);
-    // Every write is logged where the user sees it.
-    for (const QString& write : expected)
-        QVERIFY2(run.err.contains(QStringLiteral("wrote %1").arg(write.section(' ', 3))),
-                 qPrintable(run.err));
+    for (const QString& line : logged)
+        QVERIFY2(run.err.contains(line), qPrintable(run.err));
     QVERIFY2(run.exit == exit, qPrintable(QStringLiteral("%1: %2").arg(run.exit).arg(run.err)));
-    if (!writes && exit == 0)
-        QVERIFY2(run.err.contains(QLatin1String("reading only: ")), qPrintable(run.err));
 }
 
 void TestOnlineSimulation::faults_data()

@@ -1,6 +1,7 @@
 #include "ProgramDir.h"
 #include "app/DlgAboutUs.h"
 #include "app/DlgIOCheck.h"
+#include "app/DlgOnlineSimulation.h"
 #include "app/DlgPlcError.h"
 #include "app/MainWindow.h"
 #include "editor/DlgSetDynamicText.h"
@@ -167,6 +168,12 @@ void TestWindowsFit::dialogsFit_data()
     QTest::newRow("simulator's set value")
         << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
                return std::make_unique<SetValueDialog>(&w, 2, true);
+           });
+    QTest::newRow("online simulation")
+        << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
+               return std::make_unique<DlgOnlineSimulation>(
+                   &w, QStringList{"COM1", "COM3"}, QStringLiteral("tcp://192.168.100.200:1502"),
+                   QStringLiteral("Modbus RTU, Modbus TCP"));
            });
     QTest::newRow("download") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgDownProgress>(&w, w.serialWorker(), QByteArray(10, 'x'),

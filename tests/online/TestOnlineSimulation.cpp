@@ -30,6 +30,8 @@ private slots:
     void watchFollowsALostLink();
     void watchEndsOnCtrlC_data();
     void watchEndsOnCtrlC();
+    void windowPollsUntilClosed();
+    void windowRefusesBadOptions();
     void refusedBeforeTheLink_data();
     void refusedBeforeTheLink();
 
@@ -389,6 +391,44 @@ void TestOnlineSimulation::watchEndsOnCtrlC()
     // through its blocks after Ctrl+C.
     QVERIFY2(slave.requests().size() <= asked + 1,
              qPrintable(slave.requests().mid(asked).join(QLatin1Char('/'))));
+}
+
+// The program as Segmo starts it: a window (offscreen) polling the PLC
+// again and again, reading only, until it is closed.
+void TestOnlineSimulation::windowPollsUntilClosed()
+{
+    ModbusSlave slave;
+    QVERIFY2(slave.start({"--tcp", "0"}, log()), qPrintable(slave.failure));
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("SEGMO_UNATTENDED"), QStringLiteral("1"));
+    window.setProcessEnvironment(environment);
+    window.start(kSimulator, {"--interval", "20", "--plc", slave.address(), project("rtu")});
+    QTRY_VERIFY_WITH_TIMEOUT(slave.requests().count(QStringLiteral("read 3 100 1")) >= 3, 30000);
+    QCOMPARE(slave.writes(), QStringList());
+    ::kill(pid_t(window.processId()), SIGINT);
+    QVERIFY(window.waitForFinished(10000));
+    QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.exitCode(), 0);
+}
+
+void TestOnlineSimulation::windowRefusesBadOptions()
+{
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("SEGMO_UNATTENDED"), QStringLiteral("1"));
+    window.setProcessEnvironment(environment);
+    window.start(kSimulator, {"--plc", "plc7", project("rtu")});
+    QVERIFY(window.waitForFinished(30000));
+    QCOMPARE(window.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(window.readAllStandardError());
+    QVERIFY2(said.contains(QLatin1String("tcp://192.168.1.5")), qPrintable(said));
+    window.start(kSimulator,
+                 {"--plc", "tcp://127.0.0.1:9", SEGMO_SOURCE_DIR "/examples/demo.kavio"});
+    QVERIFY(window.waitForFinished(30000));
+    QCOMPARE(window.exitCode(), 2);
 }
 
 void TestOnlineSimulation::refusedBeforeTheLink_data()

@@ -18,6 +18,9 @@ namespace {
 int runWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // As in Segmo: scripts and tests get each message on stderr, not a box.
+    if (qEnvironmentVariableIsSet("SEGMO_UNATTENDED"))
+        UserPrompt::setUnattended(true);
     QCommandLineParser parser;
     SimulatorCli::describe(parser);
     parser.process(app);

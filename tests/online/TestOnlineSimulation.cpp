@@ -44,6 +44,10 @@ private:
     };
     Run simulate(const QStringList& arguments);
     QString project(const QString& kind);
+    // Starts `slave` over TCP ("tcp") or on a cable with framer `link` ("rtu",
+    // "ascii"); the simulator's target, or empty (with a warning).
+    QString startSlave(ModbusSlave& slave, const QString& link, const QStringList& arguments,
+                       std::unique_ptr<SerialCable>& cable);
     QString log() const { return m_dir->filePath(QStringLiteral("requests.log")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -86,6 +90,26 @@ QString TestOnlineSimulation::project(const QString& kind)
     makeModbus(p, kind);
     const QString path = m_dir->filePath(kind + QStringLiteral(".kavio"));
     return p.save(path) ? path : QString();
+}
+
+QString TestOnlineSimulation::startSlave(ModbusSlave& slave, const QString& link,
+                                         const QStringList& arguments,
+                                         std::unique_ptr<SerialCable>& cable)
+{
+    if (link == QLatin1String("tcp")) {
+        if (!slave.start(QStringList{"--tcp", "0"} + arguments, log()))
+            qWarning("%s", qPrintable(slave.failure));
+        return slave.port() > 0 ? slave.address() : QString();
+    }
+    cable = std::make_unique<SerialCable>(m_dir->path());
+    // A pseudo-terminal passes bytes whatever the line's settings.
+    if (!cable->isReady() ||
+        !slave.start(QStringList{"--serial", cable->plcEnd(), "--framer", link} + arguments,
+                     log())) {
+        qWarning("no cable or no slave: %s", qPrintable(slave.failure));
+        return QString();
+    }
+    return cable->panelEnd();
 }
 
 void TestOnlineSimulation::initTestCase()
@@ -144,20 +168,8 @@ void TestOnlineSimulation::printsWhatThePlcHolds()
     QVERIFY(!path.isEmpty());
     ModbusSlave slave;
     std::unique_ptr<SerialCable> cable;
-    QString target;
-    if (link == QLatin1String("tcp")) {
-        QVERIFY2(slave.start(QStringList{"--tcp", "0"} + plcValues, log()),
-                 qPrintable(slave.failure));
-        target = slave.address();
-    } else {
-        cable = std::make_unique<SerialCable>(m_dir->path());
-        QVERIFY(cable->isReady());
-        // A pseudo-terminal passes bytes whatever the line's settings.
-        QVERIFY2(slave.start(QStringList{"--serial", cable->plcEnd(), "--framer", link} + plcValues,
-                             log()),
-                 qPrintable(slave.failure));
-        target = cable->panelEnd();
-    }
+    const QString target = startSlave(slave, link, plcValues, cable);
+    QVERIFY(!target.isEmpty());
     // Each page as the panel shows it, and the lamps of P1: F1 and T1 lit.
     const QStringList expected[] = {{"P1  1234"}, {"C1 6554.1"}, {"H1 - 0.77"}};
     for (int page = 0; page < 3; ++page) {
@@ -274,37 +286,51 @@ void TestOnlineSimulation::writesOnlyWithPlcWrite()
 
 void TestOnlineSimulation::faults_data()
 {
+    QTest::addColumn<QString>("link"); // tcp, or the slave's framer on a cable
     QTest::addColumn<QStringList>("slaveArguments");
     QTest::addColumn<QStringList>("simulatorArguments");
     QTest::addColumn<int>("exit");
     QTest::addColumn<QString>("message");
 
     // Holding registers from 130 on are illegal: P2's register is named.
-    QTest::newRow("exception names the register")
-        << QStringList{"--size", "130"} << QStringList() << 6
-        << "4X130 (holding register 130) at station 1: exception 2";
+    const QString p2 = QStringLiteral("4X130 (holding register 130) at station 1: exception 2");
+    for (const char* link : {"tcp", "rtu", "ascii"}) {
+        const QStringList framing = QString::fromLatin1(link) == QLatin1String("ascii")
+                                        ? QStringList{"--plc-link", "19200,8,N,1"}
+                                        : QStringList();
+        QTest::addRow("%s: exception names the register", link)
+            << link << QStringList{"--size", "130"} << framing << 6 << p2;
+        QTest::addRow("%s: a station that does not answer", link)
+            << link << QStringList{"--unit", "1"} << framing + QStringList{"--station", "7"} << 5
+            << "no PLC link";
+    }
     QTest::newRow("the last legal address")
-        << QStringList{"--size", "141"} << QStringList() << 0 << "";
-    QTest::newRow("a station that does not answer")
-        << QStringList{"--unit", "1"} << QStringList{"--station", "7"} << 5 << "no PLC link";
+        << "tcp" << QStringList{"--size", "141"} << QStringList() << 0 << "";
     QTest::newRow("a slow link within the time-out")
-        << QStringList{"--delay", "100"} << QStringList{"--timeout", "1000"} << 0 << "";
+        << "tcp" << QStringList{"--delay", "100"} << QStringList{"--timeout", "1000"} << 0 << "";
     QTest::newRow("a link slower than the time-out")
-        << QStringList{"--delay", "400"} << QStringList{"--timeout", "100"} << 5 << "no PLC link";
+        << "tcp" << QStringList{"--delay", "400"} << QStringList{"--timeout", "100"} << 5
+        << "no PLC link";
 }
 
 void TestOnlineSimulation::faults()
 {
+    QFETCH(QString, link);
     QFETCH(QStringList, slaveArguments);
     QFETCH(QStringList, simulatorArguments);
     QFETCH(int, exit);
     QFETCH(QString, message);
 
     ModbusSlave slave;
-    QVERIFY2(slave.start(QStringList{"--tcp", "0"} + slaveArguments, log()),
-             qPrintable(slave.failure));
-    const Run run = simulate(QStringList{"--print", "--plc", slave.address(), project("rtu")} +
-                             simulatorArguments);
+    std::unique_ptr<SerialCable> cable;
+    const QString target = startSlave(slave, link, slaveArguments, cable);
+    QVERIFY(!target.isEmpty());
+    // The ASCII slave is the project's ASCII variant; a cable link keeps the
+    // project's line or --plc-link.
+    const QString kind =
+        link == QLatin1String("ascii") ? QStringLiteral("ascii") : QStringLiteral("rtu");
+    const Run run =
+        simulate(QStringList{"--print", "--plc", target, project(kind)} + simulatorArguments);
     QVERIFY2(run.exit == exit, qPrintable(QStringLiteral("%1: %2").arg(run.exit).arg(run.err)));
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     if (exit != 0)

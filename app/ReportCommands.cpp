@@ -1,6 +1,7 @@
 #include "app/ReportCommands.h"
 
 #include "app/ExportFile.h"
+#include "app/ReportPreviewDialog.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedProject.h"
@@ -11,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -62,7 +62,7 @@ void ReportCommands::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(localPaper());
     printer.setDocName(QFileInfo(m_project()->filePath).fileName());
-    QPrintPreviewDialog dialog(&printer, m_window);
+    ReportPreviewDialog dialog(&printer, m_window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report](QPrinter* target) {
         QTextDocument document;
         report->fill(document);

@@ -2201,4 +2201,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ReportPreviewDialog</name>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

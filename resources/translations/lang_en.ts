@@ -2206,4 +2206,11 @@ Yes: overwrite it; No: save under another name; Cancel: do not save.</translatio
         <translation>Rows:</translation>
     </message>
 </context>
+<context>
+    <name>ReportPreviewDialog</name>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+</context>
 </TS>

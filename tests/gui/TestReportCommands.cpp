@@ -4,9 +4,11 @@
 #include "ui/UserPrompt.h"
 
 #include <QAction>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -28,6 +30,8 @@ private slots:
     void exportNeverReplacesTheProject_data();
     void exportNeverReplacesTheProject();
     void printPreviewShowsTheReport();
+    void printIsReachedFromTheKeyboard_data();
+    void printIsReachedFromTheKeyboard();
     void importReplacesThePages();
     void faultyPagesChangeNothing();
 
@@ -181,6 +185,67 @@ void TestReportCommands::printPreviewShowsTheReport()
     action("action_file_print")->trigger();
     QVERIFY(pages >= 2);
     QVERIFY(letterOrA4);
+}
+
+void TestReportCommands::printIsReachedFromTheKeyboard_data()
+{
+    QTest::addColumn<bool>("byShortcut"); // Ctrl+P, or Tab to Print and Space
+    QTest::newRow("Ctrl+P") << true;
+    QTest::newRow("Tab to Print") << false;
+}
+
+// Print lies at the preview's foot, in the Tab order, and Ctrl+P presses it:
+// the printer is asked for, then the report is printed (here to a PDF file).
+void TestReportCommands::printIsReachedFromTheKeyboard()
+{
+    QFETCH(bool, byShortcut);
+    openDemo();
+    const QString pdf = m_dir->path(QStringLiteral("printed.pdf"));
+    bool reached = false;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        // Modal as exec() makes it: the main window's Ctrl+P must not answer.
+        dialog.setModal(true);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* print = dialog.findChild<QPushButton*>(QStringLiteral("print"));
+        // The keyboard starts on the pages, as a user finds it.
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        pages->setFocus();
+        if (!QTest::qWaitFor([pages] { return pages->hasFocus(); }))
+            return int(QDialog::Rejected);
+        if (!print)
+            return int(QDialog::Rejected);
+        UserPrompt::queueDialogAction([&](QDialog& ask) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(&ask);
+            if (!printDialog)
+                return int(QDialog::Rejected);
+            QPrinter* printer = printDialog->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        });
+        if (byShortcut) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+            // A button's shortcut clicks it a moment later (animated).
+            QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 10000);
+        } else {
+            for (int step = 0; step < 40 && QApplication::focusWidget() != print; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached = QApplication::focusWidget() == print;
+            if (reached)
+                QTest::keyClick(print, Qt::Key_Space);
+        }
+        return dialog.result();
+    });
+    action("action_file_print")->trigger();
+    QVERIFY(byShortcut || reached);
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = printed.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                bytes.count("/Type /Page ") + bytes.count("/Type /Page>") >=
+            2);
 }
 
 void TestReportCommands::importPages(const QByteArray& text)

@@ -73,6 +73,9 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     scroll->setObjectName(QStringLiteral("propertyScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own, which would show no focus: it scrolls to the
+    // field that has the keyboard.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(takeCentralWidget());
     setCentralWidget(scroll);
     // The page list gives way to the properties; the table scrolls sideways.

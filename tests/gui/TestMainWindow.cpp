@@ -733,6 +733,8 @@ void TestMainWindow::tabWalksTheWindowInReadingOrder()
             inOrder << name;
     }
     QCOMPARE(inOrder, fields);
+    // No stop where nothing shows the focus (the editor's scroll area was one).
+    QCOMPARE(visited, inOrder);
 
     QTest::keyClick(table, Qt::Key_Backtab);
     QVERIFY(QApplication::focusWidget() != table);

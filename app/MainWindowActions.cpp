@@ -161,7 +161,7 @@ const MenuEntry kMenus[] = {
      'A',
      {"action_about_help", nullptr, "action_about_update", nullptr, "action_about_web", nullptr,
       "action_about_us", nullptr, "action_about_product"}},
-    {"menu_language", "language", 'L', {"action_chinese", "action_english"}},
+    {"menu_language", "Language", 'L', {"action_chinese", "action_english"}},
 };
 
 // The shortcuts every desktop user expects, shown in the menus.

@@ -72,6 +72,22 @@ QString pageName(const CLedProject& project, int page)
                  : QStringLiteral("-");
 }
 
+// The screen saver's mode as System Setting names it; a mode the dialog
+// does not offer (a hand-made file) shows as its number.
+QString saverModeName(quint32 mode)
+{
+    switch (mode) {
+    case 0:
+        return ProjectReport::tr("关闭背光");
+    case 1:
+        return ProjectReport::tr("屏保亮度");
+    case 2:
+        return ProjectReport::tr("显示数字串");
+    default:
+        return QString::number(mode);
+    }
+}
+
 QString pngDataUrl(const QImage& image)
 {
     QByteArray bytes;
@@ -243,7 +259,7 @@ QString ProjectReport::textsSection() const
            QStringLiteral("<h2>%1</h2>").arg(esc(ProjectReport::tr("屏保与开机文本"))) +
            pairs(
                {{ProjectReport::tr("屏保时间（分钟）"), QString::number(m_project.screenSaverTime)},
-                {ProjectReport::tr("屏保方式"), QString::number(m_project.screenSaverMode)},
+                {ProjectReport::tr("屏保方式"), saverModeName(m_project.screenSaverMode)},
                 {ProjectReport::tr("屏保文本"), options.screenSaverText()},
                 {ProjectReport::tr("开机文本"),
                  options.bootTextEnabled() != 0 ? options.bootText() : ProjectReport::tr("不使用")},

@@ -1907,6 +1907,18 @@
         <source>工程报告：%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>关闭背光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏保亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示数字串</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegisterMap</name>

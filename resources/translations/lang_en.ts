@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>1. 电源不稳定: 请使用&lt;span style=&apos;color:red; font-weight:bold;&apos;&gt;DC24V/2A&lt;/span&gt;以上的开关电源;</source>
-        <translation>1. The power supply is unstable, please use &lt;span style=&apos;color:red; font-weight:bold;&apos;&gt;DC24V/2A&lt;/span&gt; he above switch power supply;</translation>
+        <translation>1. The power supply is unstable, please use &lt;span style=&apos;color:red; font-weight:bold;&apos;&gt;DC24V/2A&lt;/span&gt; or larger switching power supply;</translation>
     </message>
     <message>
         <source>2. PLC使用了不兼容的指令,请参考安装目录</source>
@@ -1010,11 +1010,11 @@
     </message>
     <message>
         <source>另存为...</source>
-        <translation>SaveAs...</translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>另存</source>
-        <translation>SaveAs</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>关闭工程</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>SaveAs</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>制作批量下载工具</source>
@@ -1908,6 +1908,18 @@
     <message>
         <source>工程报告：%1</source>
         <translation>Project report: %1</translation>
+    </message>
+    <message>
+        <source>关闭背光</source>
+        <translation>Backlight off</translation>
+    </message>
+    <message>
+        <source>屏保亮度</source>
+        <translation>Dimmed</translation>
+    </message>
+    <message>
+        <source>显示数字串</source>
+        <translation>Show text</translation>
     </message>
 </context>
 <context>

@@ -277,13 +277,15 @@ void TestToolCommands::languageSwitchReachesEveryText_data()
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("siteLink");
     QTest::addColumn<QString>("lampTip");
+    QTest::addColumn<QString>("saveAs");
     QTest::newRow("Chinese") << QStringList{"action_english", "action_chinese"}
                              << QString::fromUtf8("是(&Y)") << QString::fromUtf8("否(&N)")
                              << QString::fromUtf8("文件(&F)") << QString::fromUtf8("主页")
-                             << QString::fromUtf8("T灯地址");
+                             << QString::fromUtf8("T灯地址") << QString::fromUtf8("另存为...");
     QTest::newRow("English") << QStringList{"action_english"} << QStringLiteral("&Yes")
                              << QStringLiteral("&No") << QStringLiteral("&File")
-                             << QStringLiteral("home page") << QStringLiteral("T lamp");
+                             << QStringLiteral("home page") << QStringLiteral("T lamp")
+                             << QStringLiteral("Save As...");
 }
 
 // Qt's own buttons, the menus with their Alt letters, the status bar's link
@@ -296,6 +298,7 @@ void TestToolCommands::languageSwitchReachesEveryText()
     QFETCH(QString, fileMenu);
     QFETCH(QString, siteLink);
     QFETCH(QString, lampTip);
+    QFETCH(QString, saveAs);
     openDemo();
     for (const QString& name : switches)
         m_window->findChild<QAction*>(name)->trigger();
@@ -311,6 +314,10 @@ void TestToolCommands::languageSwitchReachesEveryText()
     QVERIFY2(!links.filter(siteLink).isEmpty(), qPrintable(links.join(QLatin1Char('|'))));
     QVERIFY2(m_window->findChild<QWidget*>(QStringLiteral("m_TLight"))->toolTip().contains(lampTip),
              qPrintable(m_window->findChild<QWidget*>(QStringLiteral("m_TLight"))->toolTip()));
+    QCOMPARE(MainWindowActions::plainText(action("action_file_saveas")), saveAs);
+    // Found in any language: one title that every user reads.
+    QCOMPARE(m_window->findChild<QMenu*>(QStringLiteral("menu_language"))->title(),
+             QStringLiteral("&Language"));
 }
 
 void TestToolCommands::batchToolHoldsTheImageUntilItEnds()

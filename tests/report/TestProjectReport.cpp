@@ -91,6 +91,8 @@ private slots:
     void registerMapCsv();
     void pdfHoldsTextAndOnePicturePerPage();
     void picturesShowThePages();
+    void screenSaverModeByName_data();
+    void screenSaverModeByName();
     void linkIndexesBeyondTheTables_data();
     void linkIndexesBeyondTheTables();
     void longDescriptionsInThePagedReport_data();
@@ -194,6 +196,32 @@ void TestProjectReport::longDescriptionsInThePagedReport()
     const QString html = report->html(false);
     QVERIFY(html.contains(QStringLiteral("<td>") + description + QStringLiteral("</td>")));
     QVERIFY(!html.contains(QStringLiteral("Page descriptions")));
+}
+
+void TestProjectReport::screenSaverModeByName_data()
+{
+    QTest::addColumn<quint32>("mode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("backlight off") << quint32(0) << "Backlight off";
+    QTest::newRow("dimmed") << quint32(1) << "Dimmed";
+    QTest::newRow("text") << quint32(2) << "Show text";
+    // The image cannot carry a mode the panel does not know: no report.
+    QTest::newRow("none the panel knows") << quint32(3) << "";
+}
+
+// The report names the screen saver's mode as System Setting does.
+void TestProjectReport::screenSaverModeByName()
+{
+    QFETCH(quint32, mode);
+    QFETCH(QString, shown);
+    CLedProject project;
+    QVERIFY(loadDemo(project));
+    project.screenSaverMode = mode;
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QCOMPARE(bool(report), !shown.isEmpty());
+    if (report)
+        QVERIFY(report->html(false).contains(
+            QStringLiteral("Screen saver mode</th><td>%1</td>").arg(shown)));
 }
 
 void TestProjectReport::linkIndexesBeyondTheTables_data()

@@ -92,8 +92,9 @@ const ActionEntry kActions[] = {
      QT_TRANSLATE_NOOP("MainWindow", "串口"), ":/images/file_serial", false},
     {"action_set_project", QT_TRANSLATE_NOOP("MainWindow", "选择机型"),
      QT_TRANSLATE_NOOP("MainWindow", "机型"), ":/images/png_file_project", false},
-    {"actionDlgTextmonitor", QT_TRANSLATE_NOOP("MainWindow", "参数设置"),
-     QT_TRANSLATE_NOOP("MainWindow", "参数"), ":/images/file_setting", false},
+    // The tool bar names the dialog it opens.
+    {"actionDlgTextmonitor", QT_TRANSLATE_NOOP("MainWindow", "参数设置"), nullptr,
+     ":/images/file_setting", false},
     {"action_set_dynamic_text", QT_TRANSLATE_NOOP("MainWindow", "动态数字"),
      QT_TRANSLATE_NOOP("MainWindow", "数字串"), ":/images/file_num_text", false},
     {"action_set_usb_driver", QT_TRANSLATE_NOOP("MainWindow", "驱动安装"), nullptr,

@@ -315,6 +315,9 @@ void TestToolCommands::languageSwitchReachesEveryText()
     QVERIFY2(m_window->findChild<QWidget*>(QStringLiteral("m_TLight"))->toolTip().contains(lampTip),
              qPrintable(m_window->findChild<QWidget*>(QStringLiteral("m_TLight"))->toolTip()));
     QCOMPARE(MainWindowActions::plainText(action("action_file_saveas")), saveAs);
+    // The tool bar's System Setting button is named as the dialog it opens.
+    QCOMPARE(action("actionDlgTextmonitor")->iconText(),
+             QCoreApplication::translate("DlgTextmonitor", "参数设置"));
     // Found in any language: one title that every user reads.
     QCOMPARE(m_window->findChild<QMenu*>(QStringLiteral("menu_language"))->title(),
              QStringLiteral("&Language"));

@@ -19,7 +19,11 @@
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Kavio Project (*.kavio);;All files (*)");
+// The file dialogs' filter, in the interface's language.
+QString projectFilter()
+{
+    return ProjectDocument::tr("Kavio 工程 (*.kavio);;所有文件 (*)");
+}
 
 // Where the file dialogs start: the folder used last, else the desktop when
 // there is one, else the documents folder or home. Always a folder: a
@@ -209,7 +213,7 @@ void ProjectDocument::createNew(const QString& portName)
 void ProjectDocument::chooseAndOpen()
 {
     const QString path =
-        UserPrompt::openFileName(m_window, tr("打开工程"), projectFolder(), kProjectFilter);
+        UserPrompt::openFileName(m_window, tr("打开工程"), projectFolder(), projectFilter());
     if (path.isEmpty())
         return;
     saveLastProjectFolder(QFileInfo(path).absolutePath());
@@ -274,7 +278,7 @@ void ProjectDocument::save(bool askForPath)
         return;
     if (askForPath || m_project->filePath.isEmpty()) {
         const QString chosen = UserPrompt::saveFileName(
-            m_window, tr("另存工程"), saveFolderOf(m_project->filePath), kProjectFilter);
+            m_window, tr("另存工程"), saveFolderOf(m_project->filePath), projectFilter());
         if (chosen.isEmpty())
             return;
         m_project->filePath = CLedProjectFile::withExtension(chosen);

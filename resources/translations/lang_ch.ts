@@ -2126,6 +2126,10 @@
         <source>保存工程失败，请检查文件是否被占用！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kavio 工程 (*.kavio);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectEditCommands</name>

@@ -2130,6 +2130,10 @@ Yes: overwrite it; No: save under another name; Cancel: do not save.</translatio
         <source>保存工程失败，请检查文件是否被占用！</source>
         <translation>Failed to save the project, please check whether the file is occupied!</translation>
     </message>
+    <message>
+        <source>Kavio 工程 (*.kavio);;所有文件 (*)</source>
+        <translation>Kavio Project (*.kavio);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectEditCommands</name>

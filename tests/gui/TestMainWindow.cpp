@@ -842,7 +842,7 @@ void TestMainWindow::fileDialogsStartInAFolder()
     const QString start = expected.isEmpty() ? home.path() : home.filePath(expected);
     QCOMPARE(open.dir, start);
     QCOMPARE(save.dir, start);
-    QCOMPARE(open.filter, QStringLiteral("Kavio Project (*.kavio);;All files (*)"));
+    QCOMPARE(open.filter, QString::fromUtf8("Kavio 工程 (*.kavio);;所有文件 (*)"));
     QCOMPARE(save.filter, open.filter);
     QCOMPARE(again.dir, home.filePath(QStringLiteral("lines")));
     QVERIFY(QFileInfo::exists(saved + QStringLiteral(".kavio")));

@@ -278,14 +278,17 @@ void TestToolCommands::languageSwitchReachesEveryText_data()
     QTest::addColumn<QString>("siteLink");
     QTest::addColumn<QString>("lampTip");
     QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<QString>("projectFilter");
     QTest::newRow("Chinese") << QStringList{"action_english", "action_chinese"}
                              << QString::fromUtf8("是(&Y)") << QString::fromUtf8("否(&N)")
                              << QString::fromUtf8("文件(&F)") << QString::fromUtf8("主页")
-                             << QString::fromUtf8("T灯地址") << QString::fromUtf8("另存为...");
+                             << QString::fromUtf8("T灯地址") << QString::fromUtf8("另存为...")
+                             << QString::fromUtf8("Kavio 工程 (*.kavio);;所有文件 (*)");
     QTest::newRow("English") << QStringList{"action_english"} << QStringLiteral("&Yes")
                              << QStringLiteral("&No") << QStringLiteral("&File")
                              << QStringLiteral("home page") << QStringLiteral("T lamp")
-                             << QStringLiteral("Save As...");
+                             << QStringLiteral("Save As...")
+                             << QStringLiteral("Kavio Project (*.kavio);;All files (*)");
 }
 
 // Qt's own buttons, the menus with their Alt letters, the status bar's link
@@ -299,6 +302,7 @@ void TestToolCommands::languageSwitchReachesEveryText()
     QFETCH(QString, siteLink);
     QFETCH(QString, lampTip);
     QFETCH(QString, saveAs);
+    QFETCH(QString, projectFilter);
     openDemo();
     for (const QString& name : switches)
         m_window->findChild<QAction*>(name)->trigger();
@@ -318,6 +322,8 @@ void TestToolCommands::languageSwitchReachesEveryText()
     // The tool bar's System Setting button is named as the dialog it opens.
     QCOMPARE(action("actionDlgTextmonitor")->iconText(),
              QCoreApplication::translate("DlgTextmonitor", "参数设置"));
+    action("action_file_open")->trigger(); // unattended: the dialog answers ""
+    QCOMPARE(UserPrompt::lastFileRequest().filter, projectFilter);
     // Found in any language: one title that every user reads.
     QCOMPARE(m_window->findChild<QMenu*>(QStringLiteral("menu_language"))->title(),
              QStringLiteral("&Language"));

@@ -72,6 +72,22 @@ QString pageName(const CLedProject& project, int page)
                  : QStringLiteral("-");
 }
 
+// The parity as the PLC link dialog names it (the catalogue's own words,
+// "EVEN", stood in the Chinese report too); others as the catalogue has them.
+QString parityName(quint32 index)
+{
+    switch (index) {
+    case 0:
+        return ProjectReport::tr("无校验");
+    case 1:
+        return ProjectReport::tr("偶校验");
+    case 2:
+        return ProjectReport::tr("奇校验");
+    default:
+        return linkValue(LinkParameterTables::Parity, index);
+    }
+}
+
 // The screen saver's mode as System Setting names it; a mode the dialog
 // does not offer (a hand-made file) shows as its number.
 QString saverModeName(quint32 mode)
@@ -122,7 +138,7 @@ QString ProjectReport::projectSection() const
                   {ProjectReport::tr("站号"), QString::number(link.station)},
                   {ProjectReport::tr("波特率"), linkValue(T::BaudRates, link.baudIndex)},
                   {ProjectReport::tr("数据位"), linkValue(T::DataBits, link.dataBitsIndex)},
-                  {ProjectReport::tr("校验"), linkValue(T::Parity, link.parityIndex)},
+                  {ProjectReport::tr("校验"), parityName(link.parityIndex)},
                   {ProjectReport::tr("停止位"), linkValue(T::StopBits, link.stopBitsIndex)},
                   {ProjectReport::tr("通讯类型"), linkValue(T::LineTypes, link.comTypeIndex)},
                   {ProjectReport::tr("画面数"), QString::number(m_project.pageCount())}});

@@ -1921,6 +1921,18 @@
         <source>显示数字串</source>
         <translation>Show text</translation>
     </message>
+    <message>
+        <source>无校验</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>偶校验</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>奇校验</source>
+        <translation>Odd</translation>
+    </message>
 </context>
 <context>
     <name>RegisterMap</name>

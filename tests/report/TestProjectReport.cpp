@@ -91,6 +91,8 @@ private slots:
     void registerMapCsv();
     void pdfHoldsTextAndOnePicturePerPage();
     void picturesShowThePages();
+    void parityByName_data();
+    void parityByName();
     void screenSaverModeByName_data();
     void screenSaverModeByName();
     void linkIndexesBeyondTheTables_data();
@@ -196,6 +198,30 @@ void TestProjectReport::longDescriptionsInThePagedReport()
     const QString html = report->html(false);
     QVERIFY(html.contains(QStringLiteral("<td>") + description + QStringLiteral("</td>")));
     QVERIFY(!html.contains(QStringLiteral("Page descriptions")));
+}
+
+void TestProjectReport::parityByName_data()
+{
+    QTest::addColumn<quint32>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << quint32(0) << "None";
+    QTest::newRow("even") << quint32(1) << "Even";
+    QTest::newRow("odd") << quint32(2) << "Odd";
+    QTest::newRow("space, as the catalogue has it") << quint32(3) << "SPACE";
+}
+
+// The report names the parity as the PLC link dialog does, in its language.
+void TestProjectReport::parityByName()
+{
+    QFETCH(quint32, index);
+    QFETCH(QString, shown);
+    CLedProject project;
+    QVERIFY(loadDemo(project));
+    project.link.parityIndex = index;
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QVERIFY(report);
+    QVERIFY2(report->html(false).contains(QStringLiteral("Parity</th><td>%1</td>").arg(shown)),
+             qPrintable(report->html(false).left(1500)));
 }
 
 void TestProjectReport::screenSaverModeByName_data()

@@ -267,6 +267,13 @@ void MainWindow::updateStatusBar()
     // Without a project there is no position and nothing to download.
     m_positionLabel->setVisible(open);
     m_progress->setVisible(open);
+    // The last download's 100 % belongs to the project it was made for: a
+    // closed project or another file starts from 0.
+    const QString shown =
+        open ? QStringLiteral("open:") + m_document->project()->filePath : QString();
+    if (shown != m_progressProject && !m_download->worker()->isBusy())
+        m_progress->setValue(0);
+    m_progressProject = shown;
     m_positionLabel->setText(
         tr("行:%1  列:%2").arg(m_editor->currentPage()).arg(m_editor->currentColumn()));
     m_fileLabel->setText(open ? m_document->project()->filePath : tr("未打开工程"));

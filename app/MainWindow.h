@@ -133,6 +133,7 @@ private:
     ProjectDocument* m_document = nullptr;
     ProjectEditCommands* m_edits = nullptr;
     QProgressBar* m_progress = nullptr;
+    QString m_progressProject; // whose download the progress bar shows
     QLabel* m_portLabel = nullptr;
     QLabel* m_positionLabel = nullptr;
     QLabel* m_fileLabel = nullptr;

@@ -90,6 +90,7 @@ private slots:
     void paramTextIsUpperCasedAndFiltered();
     void sessionComesBack();
     void statusBarWithoutProject();
+    void downloadProgressBelongsToItsProject();
     void deletedRecentFileIsHidden();
     void failedOpenKeepsTheOpenProject_data();
     void failedOpenKeepsTheOpenProject();
@@ -986,6 +987,25 @@ void TestMainWindow::statusBarWithoutProject()
     QVERIFY(!action("action_file_save")->isEnabled());
     QVERIFY(!action("action_frame_add")->isEnabled());
     QVERIFY(!action("action_compile_firm")->isVisible());
+}
+
+// A finished download's 100 % stays while its project is open, and is gone
+// once the project is closed and opened again, or another one is opened.
+void TestMainWindow::downloadProgressBelongsToItsProject()
+{
+    const QString demo = m_dir->demoProject();
+    QVERIFY(m_window->openProject(demo, false));
+    auto* progress = widget<QProgressBar>("downloadProgress");
+    progress->setValue(100); // as a finished download leaves it
+    action("action_frame_add")->trigger();
+    QCOMPARE(progress->value(), 100);
+    action("action_file_save")->trigger();
+    action("action_file_close")->trigger();
+    QVERIFY(m_window->openProject(demo, false));
+    QCOMPARE(progress->value(), 0);
+    progress->setValue(100);
+    newProject();
+    QCOMPARE(progress->value(), 0);
 }
 
 // The start hands the window a port list it read while Qt started; the

@@ -227,7 +227,8 @@ void TestReportCommands::printIsReachedFromTheKeyboard()
         if (byShortcut) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
             // A button's shortcut clicks it a moment later (animated).
-            QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 10000);
+            if (!QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 10000))
+                return int(QDialog::Rejected);
         } else {
             for (int step = 0; step < 40 && QApplication::focusWidget() != print; ++step)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1316,6 +1316,10 @@
         <source>在线仿真</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>调出本画面</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

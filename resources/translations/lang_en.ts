@@ -1316,6 +1316,10 @@
         <source>在线仿真</source>
         <translation>Online</translation>
     </message>
+    <message>
+        <source>调出本画面</source>
+        <translation>calls up this page</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

@@ -279,16 +279,19 @@ void TestToolCommands::languageSwitchReachesEveryText_data()
     QTest::addColumn<QString>("lampTip");
     QTest::addColumn<QString>("saveAs");
     QTest::addColumn<QString>("projectFilter");
+    QTest::addColumn<QString>("keyNote");
     QTest::newRow("Chinese") << QStringList{"action_english", "action_chinese"}
                              << QString::fromUtf8("是(&Y)") << QString::fromUtf8("否(&N)")
                              << QString::fromUtf8("文件(&F)") << QString::fromUtf8("主页")
                              << QString::fromUtf8("T灯地址") << QString::fromUtf8("另存为...")
-                             << QString::fromUtf8("Kavio 工程 (*.kavio);;所有文件 (*)");
+                             << QString::fromUtf8("Kavio 工程 (*.kavio);;所有文件 (*)")
+                             << QString::fromUtf8("调出本画面");
     QTest::newRow("English") << QStringList{"action_english"} << QStringLiteral("&Yes")
                              << QStringLiteral("&No") << QStringLiteral("&File")
                              << QStringLiteral("home page") << QStringLiteral("T lamp")
                              << QStringLiteral("Save As...")
-                             << QStringLiteral("Kavio Project (*.kavio);;All files (*)");
+                             << QStringLiteral("Kavio Project (*.kavio);;All files (*)")
+                             << QStringLiteral("calls up this page");
 }
 
 // Qt's own buttons, the menus with their Alt letters, the status bar's link
@@ -303,6 +306,7 @@ void TestToolCommands::languageSwitchReachesEveryText()
     QFETCH(QString, lampTip);
     QFETCH(QString, saveAs);
     QFETCH(QString, projectFilter);
+    QFETCH(QString, keyNote);
     openDemo();
     for (const QString& name : switches)
         m_window->findChild<QAction*>(name)->trigger();
@@ -322,6 +326,8 @@ void TestToolCommands::languageSwitchReachesEveryText()
     // The tool bar's System Setting button is named as the dialog it opens.
     QCOMPARE(action("actionDlgTextmonitor")->iconText(),
              QCoreApplication::translate("DlgTextmonitor", "参数设置"));
+    // The note beside the Key list says what the key does (it said "Trigger").
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("label_5"))->text(), keyNote);
     action("action_file_open")->trigger(); // unattended: the dialog answers ""
     QCOMPARE(UserPrompt::lastFileRequest().filter, projectFilter);
     // Found in any language: one title that every user reads.

@@ -83,6 +83,12 @@ bool PageEditor::editPage(const char* field, const std::function<void()>& change
 void PageEditor::retranslate()
 {
     ui.tableWidget->setHorizontalHeaderLabels({tr("序号"), tr("参数"), tr("备注")});
+    // What a screen reader announces: the list by its name, the preview by
+    // what the panel shows (its description), the picture behind it by name.
+    ui.tableWidget->setAccessibleName(tr("画面列表"));
+    ui.lcdNum->setAccessibleName(tr("面板预览"));
+    ui.mBkImg->setAccessibleName(tr("面板图片"));
+    updatePreview();
 }
 
 void PageEditor::setUp()
@@ -310,8 +316,10 @@ void PageEditor::updatePreview()
 {
     if (!m_project || !m_project->isOpen)
         return;
-    ui.lcdNum->display(ParamText::preview(ui.m_Param->text(), ui.m_CheckUnsigned->isChecked(),
-                                          ui.m_SpinTotal->value(), ui.m_SpinPoint->value()));
+    const QString shown = ParamText::preview(ui.m_Param->text(), ui.m_CheckUnsigned->isChecked(),
+                                             ui.m_SpinTotal->value(), ui.m_SpinPoint->value());
+    ui.lcdNum->display(shown);
+    ui.lcdNum->setAccessibleDescription(shown);
 }
 
 void PageEditor::updateRangeTips()

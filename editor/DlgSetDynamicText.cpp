@@ -43,6 +43,7 @@ DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, const CPlcManager& catalog
         QTableWidget* table = ui->tableWidget;
         table->setColumnCount(3);
         table->setHorizontalHeaderLabels({tr("序号"), tr("数值"), tr("内容")});
+        table->setAccessibleName(tr("动态文本行"));
         table->verticalHeader()->hide();
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -279,6 +279,10 @@
         <source>内容项不允许为空！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>动态文本行</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DlgSetPlc</name>
@@ -1449,6 +1453,18 @@
     </message>
     <message>
         <source>F 灯闪烁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面板预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面板图片</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -279,6 +279,10 @@
         <source>内容项不允许为空！</source>
         <translation>A content must not be empty!</translation>
     </message>
+    <message>
+        <source>动态文本行</source>
+        <translation>Dynamic text rows</translation>
+    </message>
 </context>
 <context>
     <name>DlgSetPlc</name>
@@ -1450,6 +1454,18 @@
     <message>
         <source>F 灯闪烁</source>
         <translation>F lamp flicker</translation>
+    </message>
+    <message>
+        <source>画面列表</source>
+        <translation>Page list</translation>
+    </message>
+    <message>
+        <source>面板预览</source>
+        <translation>Panel preview</translation>
+    </message>
+    <message>
+        <source>面板图片</source>
+        <translation>Panel picture</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,8 @@ void TestDlgSetDynamicText::rowsComeFromTheProject()
     QCOMPARE(table(dialog)->item(1, 2)->text(), QStringLiteral("STOP"));
     QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("m_RegType"))->currentText(),
              QStringLiteral("D"));
+    // A screen reader announces the rows' table by its name.
+    QVERIFY(!table(dialog)->accessibleName().isEmpty());
 }
 
 void TestDlgSetDynamicText::raisingTheCountDropsEdits()

@@ -12,6 +12,7 @@
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -91,6 +92,7 @@ private slots:
     void sessionComesBack();
     void statusBarWithoutProject();
     void downloadProgressBelongsToItsProject();
+    void screenReaderNamesThePanel();
     void deletedRecentFileIsHidden();
     void failedOpenKeepsTheOpenProject_data();
     void failedOpenKeepsTheOpenProject();
@@ -987,6 +989,27 @@ void TestMainWindow::statusBarWithoutProject()
     QVERIFY(!action("action_file_save")->isEnabled());
     QVERIFY(!action("action_frame_add")->isEnabled());
     QVERIFY(!action("action_compile_firm")->isVisible());
+}
+
+// A screen reader hears the page list by name and the panel preview by
+// what the panel shows, changing with the page's label.
+void TestMainWindow::screenReaderNamesThePanel()
+{
+    QVERIFY(m_window->openProject(m_dir->demoProject(), false));
+    auto read = [](QWidget* widget, QAccessible::Text text) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(text) : QString();
+    };
+    QCOMPARE(read(widget<QTableWidget>("tableWidget"), QAccessible::Name),
+             QString::fromUtf8("画面列表"));
+    QWidget* preview = widget<QWidget>("lcdNum");
+    QCOMPARE(read(preview, QAccessible::Name), QString::fromUtf8("面板预览"));
+    QVERIFY(!read(widget<QWidget>("mBkImg"), QAccessible::Name).isEmpty());
+    const QString before = read(preview, QAccessible::Description);
+    QVERIFY2(before.startsWith(QLatin1String("P1")), qPrintable(before));
+    widget<QLineEdit>("m_Param")->setText(QStringLiteral("H2"));
+    QVERIFY2(read(preview, QAccessible::Description).startsWith(QLatin1String("H2")),
+             qPrintable(read(preview, QAccessible::Description)));
 }
 
 // A finished download's 100 % stays while its project is open, and is gone

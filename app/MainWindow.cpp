@@ -173,19 +173,23 @@ void MainWindow::buildStatusBar()
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setTextVisible(true);
-    // A label in `colour`, or in the normal text colour for none.
-    auto label = [this](const QString& text, const char* colour) {
+    // In the desktop's font and text colour, which its theme keeps readable
+    // (a fixed blue was hardly legible on a dark one); the port and the
+    // project stand out in bold.
+    auto label = [this](const QString& text, bool bold) {
         auto* l = new QLabel(text, this);
-        if (colour)
-            l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
-        l->setFont(QFont(QStringLiteral("Arial"), 10));
+        QFont font = l->font();
+        font.setBold(bold);
+        l->setFont(font);
         return l;
     };
-    m_portLabel = label(QStringLiteral("COM1"), "blue");
-    m_positionLabel = label(tr("行:%1  列:%2").arg(0).arg(0), nullptr);
+    m_portLabel = label(QStringLiteral("COM1"), true);
+    m_portLabel->setObjectName(QStringLiteral("portLabel"));
+    m_positionLabel = label(tr("行:%1  列:%2").arg(0).arg(0), false);
     m_positionLabel->setObjectName(QStringLiteral("positionLabel"));
     m_progress->setObjectName(QStringLiteral("downloadProgress"));
-    m_fileLabel = label(QString(), "blue");
+    m_fileLabel = label(QString(), true);
+    m_fileLabel->setObjectName(QStringLiteral("fileLabel"));
     m_siteLink = new QLabel(this);
     m_siteLink->setOpenExternalLinks(true);
     retranslateSiteLink();

@@ -93,6 +93,7 @@ private slots:
     void statusBarWithoutProject();
     void downloadProgressBelongsToItsProject();
     void screenReaderNamesThePanel();
+    void statusBarFollowsTheDesktop();
     void deletedRecentFileIsHidden();
     void failedOpenKeepsTheOpenProject_data();
     void failedOpenKeepsTheOpenProject();
@@ -1010,6 +1011,24 @@ void TestMainWindow::screenReaderNamesThePanel()
     widget<QLineEdit>("m_Param")->setText(QStringLiteral("H2"));
     QVERIFY2(read(preview, QAccessible::Description).startsWith(QLatin1String("H2")),
              qPrintable(read(preview, QAccessible::Description)));
+}
+
+// The status bar's texts take the desktop's font and the theme's text
+// colour: a 14-point desktop gets 14-point texts, a dark theme light ones.
+void TestMainWindow::statusBarFollowsTheDesktop()
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    for (const char* name : {"portLabel", "positionLabel", "fileLabel"}) {
+        auto* label = widget<QLabel>(name);
+        QVERIFY2(label, name);
+        QVERIFY(label->styleSheet().isEmpty());
+        QCOMPARE(label->font().pointSize(), 14);
+        QCOMPARE(label->foregroundRole(), QPalette::WindowText);
+    }
+    QApplication::setFont(before);
 }
 
 // A finished download's 100 % stays while its project is open, and is gone

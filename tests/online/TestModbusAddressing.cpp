@@ -45,11 +45,11 @@ Table tableOf(const QString& name)
 
 // "UNIT TABLE FIRST[-LAST][p]": one register per address; "p" makes FIRST
 // the low word of a 32-bit pair (the next address is its high word).
-QVector<OnlineRegister> registers(const QStringList& specs)
+QVector<OnlineRegister> registers(const QStringList& entries)
 {
     QVector<OnlineRegister> out;
-    for (const QString& spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char(' '));
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char(' '));
         QString range = parts[2];
         const bool pair = range.endsWith(QLatin1Char('p'));
         range.remove(QLatin1Char('p'));

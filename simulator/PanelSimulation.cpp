@@ -316,13 +316,20 @@ bool PanelSimulation::pressKeyNamed(const QString& key)
     } else if (name == QLatin1String("HOME")) {
         showHome();
     } else {
-        bool ok = false;
-        const int n = name.startsWith(QLatin1Char('F')) ? name.mid(1).toInt(&ok) : 0;
-        if (!ok || n < 1 || n > kKeys)
+        const int n = fKeyNumber(name);
+        if (n == 0)
             return false;
         pressKey(n);
     }
     return true;
+}
+
+int PanelSimulation::fKeyNumber(const QString& name)
+{
+    const QString upper = name.trimmed().toUpper();
+    bool ok = false;
+    const int n = upper.startsWith(QLatin1Char('F')) ? upper.mid(1).toInt(&ok) : 0;
+    return ok && n >= 1 && n <= kKeys ? n : 0;
 }
 
 bool PanelSimulation::showPage(int page)

@@ -125,6 +125,8 @@ public:
     // A key by name: F1..F10, UP, DOWN or HOME (any case); false for
     // another name.
     bool pressKeyNamed(const QString& key);
+    // The number of F key `name` ("F3", any case): 1..10, or 0 for another name.
+    static int fKeyNumber(const QString& name);
     // While F key `key` is held the panel sets its bit of the key register
     // (when the key register is in use).
     void holdKey(int key, bool held);

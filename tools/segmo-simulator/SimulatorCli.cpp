@@ -52,16 +52,14 @@ bool applySet(PanelSimulation& panel, const QString& assignment)
 // the PLC as 1 and then 0.
 bool applyKey(PanelSimulation& panel, OnlineSimulation* online, const QString& key)
 {
-    const QString name = key.trimmed().toUpper();
-    bool isF = false;
-    const int f = name.startsWith(QLatin1Char('F')) ? name.mid(1).toInt(&isF) : 0;
+    const int f = PanelSimulation::fKeyNumber(key);
     QString why;
-    if (online && isF && !online->holdKey(f, true, &why)) {
+    if (online && f != 0 && !online->holdKey(f, true, &why)) {
         error(QStringLiteral("--keys %1: %2").arg(key, why));
         return false;
     }
     const bool known = panel.pressKeyNamed(key);
-    if (online && isF && !online->holdKey(f, false, &why)) {
+    if (online && f != 0 && !online->holdKey(f, false, &why)) {
         error(QStringLiteral("--keys %1: %2").arg(key, why));
         return false;
     }

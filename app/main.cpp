@@ -53,8 +53,7 @@ int main(int argc, char* argv[])
     LanguageSetup::applyLanguage();
 
     // A run without a user (scripts, tests) answers every box at once.
-    if (qEnvironmentVariableIsSet("SEGMO_UNATTENDED"))
-        UserPrompt::setUnattended(true);
+    UserPrompt::takeUnattendedFromEnvironment();
     MainWindow window(nullptr, std::move(ports));
     if (window.startupExitCode() != 0)
         return window.startupExitCode();

@@ -189,6 +189,12 @@ void setUnattended(bool unattended)
     script().unattended = unattended;
 }
 
+void takeUnattendedFromEnvironment()
+{
+    if (qEnvironmentVariableIsSet("SEGMO_UNATTENDED"))
+        setUnattended(true);
+}
+
 void queueFileName(const QString& path)
 {
     script().fileNames.enqueue(path);

@@ -45,6 +45,8 @@ void openUrl(const QUrl& url, QObject* context, const std::function<void()>& fai
 // log) and a file dialog answers "".
 void queueAnswer(QMessageBox::StandardButton answer);
 void setUnattended(bool unattended);
+// A run without a user (scripts, tests: $SEGMO_UNATTENDED set) is unattended.
+void takeUnattendedFromEnvironment();
 // The next dialog is handed to this function instead of being run; its
 // return value is the dialog's result. Unattended, a dialog without one is
 // rejected at once.

@@ -19,8 +19,7 @@ int runWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // As in Segmo: scripts and tests get each message on stderr, not a box.
-    if (qEnvironmentVariableIsSet("SEGMO_UNATTENDED"))
-        UserPrompt::setUnattended(true);
+    UserPrompt::takeUnattendedFromEnvironment();
     QCommandLineParser parser;
     SimulatorCli::describe(parser);
     parser.process(app);

@@ -2,6 +2,13 @@
 
 #include <QElapsedTimer>
 
+QString PlcPoller::Result::failureLine() const
+{
+    return (failure == ModbusClient::Failure::Exception ? QStringLiteral("Modbus exception: %1")
+                                                        : QStringLiteral("no PLC link: %1"))
+        .arg(error);
+}
+
 PlcPoller::PlcPoller(std::unique_ptr<ModbusClient> client, QVector<OnlineRegister> registers)
     : m_client(std::move(client)), m_registers(std::move(registers)),
       m_blocks(PollPlan::blocks(m_registers))

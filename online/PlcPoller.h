@@ -23,6 +23,10 @@ public:
         int requests = 0;
         qint64 milliseconds = 0;
         QMap<RegisterRef, quint16> values; // every register's cell, when ok
+
+        // What went wrong, for the user: "Modbus exception: ..." or
+        // "no PLC link: ...".
+        QString failureLine() const;
     };
 
     PlcPoller(std::unique_ptr<ModbusClient> client, QVector<OnlineRegister> registers);

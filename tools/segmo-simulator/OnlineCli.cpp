@@ -35,12 +35,9 @@ bool readNumber(const QCommandLineParser& parser, const char* name, int min, int
 
 int exitFor(const PlcPoller::Result& result)
 {
-    if (result.failure == ModbusClient::Failure::Exception) {
-        error(QStringLiteral("Modbus exception: %1").arg(result.error));
-        return SimulatorCli::PlcException;
-    }
-    error(QStringLiteral("no PLC link: %1").arg(result.error));
-    return SimulatorCli::NoPlcAnswer;
+    error(result.failureLine());
+    return result.failure == ModbusClient::Failure::Exception ? SimulatorCli::PlcException
+                                                              : SimulatorCli::NoPlcAnswer;
 }
 
 QString now()

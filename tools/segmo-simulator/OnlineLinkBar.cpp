@@ -54,10 +54,7 @@ void OnlineLinkBar::showPoll(const PlcPoller::Result& result)
         return;
     }
     ++m_errors;
-    const QString why = result.failure == ModbusClient::Failure::Exception
-                            ? tr("Modbus exception: %1").arg(result.error)
-                            : tr("no PLC link: %1").arg(result.error);
-    m_state->setText(tr("%1 (%n error(s))", nullptr, m_errors).arg(why));
+    m_state->setText(tr("%1 (%n error(s))", nullptr, m_errors).arg(result.failureLine()));
 }
 
 void OnlineLinkBar::log(const QString& line)

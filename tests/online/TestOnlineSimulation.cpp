@@ -57,6 +57,15 @@ namespace {
 
 const QString kSimulator = QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-simulator");
 
+// The simulator's window without a display, its boxes answered on stderr.
+QProcessEnvironment windowEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("SEGMO_UNATTENDED"), QStringLiteral("1"));
+    return environment;
+}
+
 QStringList rowsOf(const QByteArray& json)
 {
     QStringList rows;
@@ -426,10 +435,7 @@ void TestOnlineSimulation::windowPollsUntilClosed()
     ModbusSlave slave;
     QVERIFY2(slave.start({"--tcp", "0"}, log()), qPrintable(slave.failure));
     QProcess window;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("SEGMO_UNATTENDED"), QStringLiteral("1"));
-    window.setProcessEnvironment(environment);
+    window.setProcessEnvironment(windowEnvironment());
     window.start(kSimulator, {"--interval", "20", "--plc", slave.address(), project("rtu")});
     QTRY_VERIFY_WITH_TIMEOUT(slave.requests().count(QStringLiteral("read 3 100 1")) >= 3, 30000);
     QCOMPARE(slave.writes(), QStringList());
@@ -442,10 +448,7 @@ void TestOnlineSimulation::windowPollsUntilClosed()
 void TestOnlineSimulation::windowRefusesBadOptions()
 {
     QProcess window;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("SEGMO_UNATTENDED"), QStringLiteral("1"));
-    window.setProcessEnvironment(environment);
+    window.setProcessEnvironment(windowEnvironment());
     window.start(kSimulator, {"--plc", "plc7", project("rtu")});
     QVERIFY(window.waitForFinished(30000));
     QCOMPARE(window.exitCode(), 1);

@@ -91,10 +91,8 @@ private slots:
     void registerMapCsv();
     void pdfHoldsTextAndOnePicturePerPage();
     void picturesShowThePages();
-    void parityByName_data();
-    void parityByName();
-    void screenSaverModeByName_data();
-    void screenSaverModeByName();
+    void settingsByName_data();
+    void settingsByName();
     void linkIndexesBeyondTheTables_data();
     void linkIndexesBeyondTheTables();
     void longDescriptionsInThePagedReport_data();
@@ -200,54 +198,36 @@ void TestProjectReport::longDescriptionsInThePagedReport()
     QVERIFY(!html.contains(QStringLiteral("Page descriptions")));
 }
 
-void TestProjectReport::parityByName_data()
+void TestProjectReport::settingsByName_data()
 {
-    QTest::addColumn<quint32>("index");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << quint32(0) << "None";
-    QTest::newRow("even") << quint32(1) << "Even";
-    QTest::newRow("odd") << quint32(2) << "Odd";
-    QTest::newRow("space, as the catalogue has it") << quint32(3) << "SPACE";
+    QTest::addColumn<QString>("row"); // the report's row: "Parity" or "Screen saver mode"
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QString>("shown"); // "" when the image cannot carry it: no report
+    QTest::newRow("parity none") << "Parity" << quint32(0) << "None";
+    QTest::newRow("parity even") << "Parity" << quint32(1) << "Even";
+    QTest::newRow("parity odd") << "Parity" << quint32(2) << "Odd";
+    QTest::newRow("parity space, as the catalogue has it") << "Parity" << quint32(3) << "SPACE";
+    QTest::newRow("backlight off") << "Screen saver mode" << quint32(0) << "Backlight off";
+    QTest::newRow("dimmed") << "Screen saver mode" << quint32(1) << "Dimmed";
+    QTest::newRow("text") << "Screen saver mode" << quint32(2) << "Show text";
+    QTest::newRow("no mode the panel knows") << "Screen saver mode" << quint32(3) << "";
 }
 
-// The report names the parity as the PLC link dialog does, in its language.
-void TestProjectReport::parityByName()
+// The report names the parity and the screen saver's mode as the PLC link
+// dialog and System Setting do, in the interface's language.
+void TestProjectReport::settingsByName()
 {
-    QFETCH(quint32, index);
+    QFETCH(QString, row);
+    QFETCH(quint32, value);
     QFETCH(QString, shown);
     CLedProject project;
     QVERIFY(loadDemo(project));
-    project.link.parityIndex = index;
-    const std::unique_ptr<ProjectReport> report = reportOf(project);
-    QVERIFY(report);
-    QVERIFY2(report->html(false).contains(QStringLiteral("Parity</th><td>%1</td>").arg(shown)),
-             qPrintable(report->html(false).left(1500)));
-}
-
-void TestProjectReport::screenSaverModeByName_data()
-{
-    QTest::addColumn<quint32>("mode");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("backlight off") << quint32(0) << "Backlight off";
-    QTest::newRow("dimmed") << quint32(1) << "Dimmed";
-    QTest::newRow("text") << quint32(2) << "Show text";
-    // The image cannot carry a mode the panel does not know: no report.
-    QTest::newRow("none the panel knows") << quint32(3) << "";
-}
-
-// The report names the screen saver's mode as System Setting does.
-void TestProjectReport::screenSaverModeByName()
-{
-    QFETCH(quint32, mode);
-    QFETCH(QString, shown);
-    CLedProject project;
-    QVERIFY(loadDemo(project));
-    project.screenSaverMode = mode;
+    (row == QLatin1String("Parity") ? project.link.parityIndex : project.screenSaverMode) = value;
     const std::unique_ptr<ProjectReport> report = reportOf(project);
     QCOMPARE(bool(report), !shown.isEmpty());
     if (report)
-        QVERIFY(report->html(false).contains(
-            QStringLiteral("Screen saver mode</th><td>%1</td>").arg(shown)));
+        QVERIFY2(report->html(false).contains(QStringLiteral("%1</th><td>%2</td>").arg(row, shown)),
+                 qPrintable(report->html(false).left(1500)));
 }
 
 void TestProjectReport::linkIndexesBeyondTheTables_data()

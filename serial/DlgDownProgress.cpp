@@ -1,5 +1,7 @@
 #include "serial/DlgDownProgress.h"
 
+#include "project/CLedManager.h"
+#include "serial/PanelFrame.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"
 #include "settings/WindowGeometry.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTime>
 
 namespace {
@@ -66,11 +69,49 @@ void DlgDownProgress::on_mBtnDown_clicked()
     FirmwareForce force;
     force.anyVersion = ui->mNoCheckFirm->isChecked() || m_force;
     force.reason = tr("按下CTRL,将强制更新...");
+    // The job asks from its own thread; the question is asked here, on the
+    // window's, while the job waits. A closed dialog answers No.
+    QPointer<DlgDownProgress> self(this);
+    force.confirmOtherModel = [self, worker = m_worker](const FirmwareHead& panel,
+                                                        const FirmwareHead& file) {
+        bool yes = false;
+        QMetaObject::invokeMethod(
+            worker, [&] { yes = self && self->confirmOtherModel(panel, file); },
+            Qt::BlockingQueuedConnection);
+        return yes;
+    };
     m_worker->queueDownload(0, m_image.constData(), m_image.size(), m_text, force);
     ui->mLab1->setText(tr("在下载工程时,请勿断电或拔掉下载线！"));
     setWindowTitle(tr("下载工程"));
     ui->mBtnDown->setEnabled(false);
     ui->mBtnDown->setFocus();
+}
+
+QString DlgDownProgress::panelText(const FirmwareHead& head)
+{
+    const QString numbers = tr("型号 %1，标志 %2")
+                                .arg(head.model)
+                                .arg(QString::fromLatin1(PanelFrame::hexDigits(head.flag, 4)));
+    const CLedManager& models = CLedManager::instance();
+    for (int i = 0; i < models.count(); ++i) {
+        if (models.model(i)->id == head.model)
+            return QStringLiteral("%1 (%2)").arg(models.model(i)->name, numbers);
+    }
+    return numbers;
+}
+
+bool DlgDownProgress::confirmOtherModel(const FirmwareHead& panel, const FirmwareHead& file)
+{
+    QGuiApplication::restoreOverrideCursor();
+    // No by default: another panel's firmware can leave this one unusable.
+    const bool yes = UserPrompt::question(
+                         this, tr("提示"),
+                         tr("固件文件是为其他型号的面板制作的。\n\n面板：%1\n固件文件：%2\n\n"
+                            "写入其他型号的固件可能使面板无法使用。仍要写入吗？")
+                             .arg(panelText(panel), panelText(file)),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return yes;
 }
 
 void DlgDownProgress::on_serial_progress(uint nTotal)

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QSerialThread;
+struct FirmwareHead;
 class CSerialCommandBase;
 namespace Ui {
 class DlgDownProgress;
@@ -42,6 +43,11 @@ protected:
     void reject() override; // Escape runs the close handling as well
 
 private:
+    // Asks before another panel's firmware is flashed, naming both.
+    bool confirmOtherModel(const FirmwareHead& panel, const FirmwareHead& file);
+    // "NAME (model N, flag XXXX)", the name where the model list has it.
+    static QString panelText(const FirmwareHead& head);
+
     std::unique_ptr<Ui::DlgDownProgress> ui;
     QSerialThread* m_worker;
     QByteArray m_image;

@@ -251,36 +251,40 @@ bool DownloadJob::firmwareNeedsUpdate(const QByteArray& reply, const QByteArray&
 {
     if (reply.size() < kHeadSize || file.size() < kHeadSize)
         return false;
-    const quint16 panelFlag = PanelFrame::bigEndian16(reply, 0);
-    const quint16 fileFlag = PanelFrame::bigEndian16(file, 0);
-    const quint16 panelModel = PanelFrame::bigEndian16(reply, 2);
-    const quint16 fileModel = PanelFrame::bigEndian16(file, 2);
-    const quint16 panelVersion = PanelFrame::bigEndian16(reply, 4);
-    const quint16 fileVersion = PanelFrame::bigEndian16(file, 4);
+    const FirmwareHead panel{PanelFrame::bigEndian16(reply, 0), PanelFrame::bigEndian16(reply, 2),
+                             PanelFrame::bigEndian16(reply, 4)};
+    const FirmwareHead fromFile{PanelFrame::bigEndian16(file, 0), PanelFrame::bigEndian16(file, 2),
+                                PanelFrame::bigEndian16(file, 4)};
     auto hex4 = [](quint16 v) { return QString::fromLatin1(PanelFrame::hexDigits(v, 4)); };
     log(tr("[N/O] 标志:%1-%2 | 型号:%3-%4 | 版本:%5-%6")
-            .arg(hex4(panelFlag), hex4(fileFlag))
-            .arg(panelModel)
-            .arg(fileModel)
-            .arg(panelVersion)
-            .arg(fileVersion));
-    if (panelFlag != fileFlag || panelModel != fileModel) {
+            .arg(hex4(panel.flag), hex4(fromFile.flag))
+            .arg(panel.model)
+            .arg(fromFile.model)
+            .arg(panel.version)
+            .arg(fromFile.version));
+    if (panel.flag != fromFile.flag || panel.model != fromFile.model) {
         // Another panel's firmware can leave this one unusable: forcing the
         // version never reaches it, only its own choice does.
-        if (!force.otherModel) {
-            log(tr("固件文件属于其他型号(标志:%1 型号:%2)，面板为(标志:%3 型号:%4)，不更新固件")
-                    .arg(hex4(fileFlag))
-                    .arg(fileModel)
-                    .arg(hex4(panelFlag))
-                    .arg(panelModel));
-            return false;
+        if (force.otherModel) {
+            log(force.reason);
+            return true;
         }
-        log(force.reason);
-        return true;
+        if (force.confirmOtherModel && force.confirmOtherModel(panel, fromFile)) {
+            log(tr("用户确认写入其他型号的固件(标志:%1 型号:%2)")
+                    .arg(hex4(fromFile.flag))
+                    .arg(fromFile.model));
+            return true;
+        }
+        log(tr("固件文件属于其他型号(标志:%1 型号:%2)，面板为(标志:%3 型号:%4)，不更新固件")
+                .arg(hex4(fromFile.flag))
+                .arg(fromFile.model)
+                .arg(hex4(panel.flag))
+                .arg(panel.model));
+        return false;
     }
     if (force.anyVersion) {
         log(force.reason);
         return true;
     }
-    return panelVersion != fileVersion;
+    return panel.version != fromFile.version;
 }

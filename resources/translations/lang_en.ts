@@ -91,6 +91,24 @@
 <context>
     <name>DlgDownProgress</name>
     <message>
+        <source>固件文件是为其他型号的面板制作的。
+
+面板：%1
+固件文件：%2
+
+写入其他型号的固件可能使面板无法使用。仍要写入吗？</source>
+        <translation>The firmware file was made for another panel model.
+
+Panel: %1
+Firmware file: %2
+
+Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</translation>
+    </message>
+    <message>
+        <source>型号 %1，标志 %2</source>
+        <translation>model %1, flag %2</translation>
+    </message>
+    <message>
         <source>按下CTRL,将强制更新...</source>
         <translation>CTRL pressed, the firmware will be updated anyway...</translation>
     </message>
@@ -630,6 +648,10 @@
 </context>
 <context>
     <name>DownloadJob</name>
+    <message>
+        <source>用户确认写入其他型号的固件(标志:%1 型号:%2)</source>
+        <translation>Flashing another model&apos;s firmware (flag:%1 model:%2), as the user confirmed</translation>
+    </message>
     <message>
         <source>正在初始化[下载工程]任务...</source>
         <translation>Initialising the [Download Project] task...</translation>

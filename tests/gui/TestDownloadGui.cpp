@@ -60,6 +60,8 @@ private slots:
     void closeQuestionDefaultsToNoAndEndsWithTheJob_data();
     void closeQuestionDefaultsToNoAndEndsWithTheJob();
     void failureIsLoggedInRed();
+    void otherModelsFirmwareIsFlashedOnlyAfterYes_data();
+    void otherModelsFirmwareIsFlashedOnlyAfterYes();
 
 private:
     QAction* download() const
@@ -350,3 +352,57 @@ void TestDownloadGui::progressDialogBuildsWithoutWarnings()
 
 QTEST_MAIN(TestDownloadGui)
 #include "TestDownloadGui.moc"
+
+void TestDownloadGui::otherModelsFirmwareIsFlashedOnlyAfterYes_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No keeps the panel's firmware") << false;
+    QTest::newRow("Yes flashes it") << true;
+}
+
+// A firmware file of another model is flashed only when the user says so,
+// in a real box that names both and defaults to No.
+void TestDownloadGui::otherModelsFirmwareIsFlashedOnlyAfterYes()
+{
+    QFETCH(bool, yes);
+    const QMessageBox::StandardButton answer = yes ? QMessageBox::Yes : QMessageBox::No;
+    QVERIFY(QDir().mkpath(m_dir->path(QStringLiteral("Firm"))));
+    QFile file(m_dir->path(QStringLiteral("Firm/10901.xbin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Flag 5A4B as the emulated panel's, model 12345 (the panel is 10901).
+    const QByteArray firmware = QByteArray::fromHex("5a4b30390101") + QByteArray(34, '\x5a');
+    file.write(firmware);
+    file.close();
+    QVERIFY(m_emulator->start({}));
+    UserPrompt::setUnattended(false);
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString question;
+    bool ended = false;
+    UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        auto* button = dialog.findChild<QPushButton*>(QStringLiteral("mBtnDown"));
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            question = box->text();
+            if (box->defaultButton())
+                defaultButton = box->standardButton(box->defaultButton());
+            box->done(answer);
+        });
+        look.start(10);
+        button->click();
+        ended = QTest::qWaitFor([button] { return button->isEnabled(); }, 60000);
+        return int(QDialog::Accepted);
+    });
+    download()->trigger();
+    UserPrompt::setUnattended(true);
+    QVERIFY(ended);
+    QCOMPARE(defaultButton, QMessageBox::No);
+    QVERIFY2(question.contains(QString::fromUtf8("面板：DX-PANEL-9A (型号 10901，标志 5A4B)")),
+             qPrintable(question));
+    QVERIFY2(question.contains(QString::fromUtf8("固件文件：型号 12345，标志 5A4B")),
+             qPrintable(question));
+    QCOMPARE(m_emulator->receivedFirmware(), yes ? firmware : QByteArray());
+    QCOMPARE(m_emulator->savedImage(), m_window->currentProject()->buildImage());
+}

@@ -1,5 +1,6 @@
 #include "EmulatorProcess.h"
 #include "WorkerProbe.h"
+#include "serial/PanelFrame.h"
 #include "serial/PanelProtocol.h"
 #include "serial/SerialResult.h"
 #include "serial/SerialSleep.h"
@@ -176,7 +177,9 @@ void TestDownloadEndToEnd::firmwarePaths_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty with fileExists: an empty file
     QTest::addColumn<bool>("fileExists");
-    QTest::addColumn<QString>("forced"); // "", "version" or "other model"
+    // "", "version", "other model", or the user's answer to the question
+    // about another panel's firmware: "asked yes", "asked no"
+    QTest::addColumn<QString>("forced");
     QTest::addColumn<QStringList>("emulatorOptions");
     QTest::addColumn<uint>("result");
     QTest::addColumn<bool>("updated");
@@ -206,6 +209,14 @@ void TestDownloadEndToEnd::firmwarePaths_data()
         << firmware(kFlag, 12345, 0x0101) << true << otherModel << none << uint(Ok) << true;
     QTest::newRow("other flag, chosen as such")
         << firmware(0x1111, kModel, kVersion) << true << otherModel << none << uint(Ok) << true;
+    const QString yes = QStringLiteral("asked yes");
+    const QString noAnswer = QStringLiteral("asked no");
+    QTest::newRow("other model, user says yes")
+        << firmware(kFlag, 12345, 0x0101) << true << yes << none << uint(Ok) << true;
+    QTest::newRow("other flag, user says no")
+        << firmware(0x1111, kModel, 0x0101) << true << noAnswer << none << uint(Ok) << false;
+    QTest::newRow("own model, nobody asked")
+        << firmware(kFlag, kModel, 0x0101) << true << yes << none << uint(Ok) << true;
     QTest::newRow("no file") << QByteArray() << false << version << none << uint(Ok) << false;
     QTest::newRow("empty file") << QByteArray() << true << version << none << uint(Ok) << false;
     QTest::newRow("firmware of 41 bytes")
@@ -235,6 +246,15 @@ void TestDownloadEndToEnd::firmwarePaths()
     force.anyVersion = forced == QLatin1String("version");
     force.otherModel = forced == QLatin1String("other model");
     force.reason = QStringLiteral("forced by the test");
+    QVector<QPair<FirmwareHead, FirmwareHead>> asked;
+    if (forced.startsWith(QLatin1String("asked"))) {
+        force.anyVersion = false;
+        force.confirmOtherModel = [&asked, forced](const FirmwareHead& panel,
+                                                   const FirmwareHead& file) {
+            asked.append({panel, file});
+            return forced == QLatin1String("asked yes");
+        };
+    }
     QVERIFY(download(bytes, force));
     QCOMPARE(m_probe->replies.size(), 1);
     QCOMPARE(m_probe->replies.at(0).code, result);
@@ -247,9 +267,19 @@ void TestDownloadEndToEnd::firmwarePaths()
                  (file.size() + 19) / 20);
         QCOMPARE(m_emulator->logLinesStartingWith(QStringLiteral("VFY")).size(), 1);
     }
-    if (updated && !forced.isEmpty())
-        QVERIFY(m_probe->logs.contains(QStringLiteral("forced by the test")));
     const bool otherPanel = file.size() >= 4 && file.left(4) != firmware(kFlag, kModel, 0).left(4);
+    if (updated && (forced == QLatin1String("version") || forced == QLatin1String("other model")))
+        QVERIFY(m_probe->logs.contains(QStringLiteral("forced by the test")));
+    // The question names both heads and comes only for another panel's file.
+    QCOMPARE(asked.size(), int(otherPanel && forced.startsWith(QLatin1String("asked"))));
+    if (!asked.isEmpty()) {
+        QCOMPARE(asked.at(0).first.flag, quint16(kFlag));
+        QCOMPARE(asked.at(0).first.model, quint16(kModel));
+        QCOMPARE(asked.at(0).second.flag, quint16(PanelFrame::bigEndian16(file, 0)));
+        QCOMPARE(asked.at(0).second.model, quint16(PanelFrame::bigEndian16(file, 2)));
+    }
+    QCOMPARE(m_probe->logs.filter(QString::fromUtf8("用户确认写入其他型号的固件")).size(),
+             int(otherPanel && updated && forced == QLatin1String("asked yes")));
     QCOMPARE(m_probe->logs.filter(QString::fromUtf8("固件文件属于其他型号")).size(),
              int(otherPanel && !updated));
     QCOMPARE(m_probe->states.contains(DownloadState::UpdatingFirmware), entered);

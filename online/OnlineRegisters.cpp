@@ -1,6 +1,6 @@
 #include "online/OnlineRegisters.h"
 
-#include "project/CLedProject.h"
+#include "simulator/ChosenRegister.h"
 
 #include <QMap>
 #include <algorithm>
@@ -16,46 +16,10 @@ namespace {
 
 using Use = PanelSimulation::Use;
 
-// The register whose type a use has: the page's, or the special register
-// its bits or words start at.
-const CLedRegister* sourceOf(const CLedProject& p, const Use& use)
-{
-    switch (use.kind) {
-    case Use::Page:
-        return p.page(use.number) ? &p.page(use.number)->reg : nullptr;
-    case Use::Key:
-        return &p.keyRegister;
-    case Use::FLamp:
-        return &p.keyLampRegister;
-    case Use::TLamp:
-    case Use::ClockPoint:
-        return &p.tLampRegister;
-    case Use::Alarm:
-        return &p.alarmRegister;
-    case Use::CustomLeft:
-        return &p.leftRegister;
-    case Use::CustomRight:
-        return &p.rightRegister;
-    case Use::Buzzer:
-        return &p.buzzerRegister;
-    case Use::DynamicText:
-        return &p.extraRegisters[0];
-    case Use::HighWord:
-        break;
-    }
-    return nullptr;
-}
-
 bool isBitUse(const Use& use)
 {
     return use.reg.bit || use.kind == Use::Key || use.kind == Use::FLamp ||
            use.kind == Use::TLamp || use.kind == Use::ClockPoint;
-}
-
-QString nameOf(const QString& type, const RegisterRef& ref)
-{
-    const QString plain = type + QString::number(ref.address);
-    return ref.station != 0 ? QStringLiteral("%1:%2").arg(ref.station).arg(plain) : plain;
 }
 
 } // namespace
@@ -65,25 +29,14 @@ bool build(const PanelSimulation& simulation, const CLedProject* project,
            QString* why)
 {
     QMap<RegisterRef, OnlineRegister> placed;
-    QMap<RegisterRef, QString> typeOf;
-    // High words come last: they take their low word's type.
+    // High words come last: a register read both ways is named by its own use.
     QVector<Use> uses = simulation.uses();
     std::stable_partition(uses.begin(), uses.end(),
                           [](const Use& use) { return use.kind != Use::HighWord; });
-    for (const Use& use : uses) {
-        QString type = use.reg.bit ? QStringLiteral("M") : QStringLiteral("D");
-        if (project) {
-            if (use.kind == Use::HighWord) {
-                RegisterRef low = use.reg;
-                --low.address;
-                type = typeOf.value(low, type);
-            } else if (const CLedRegister* source = sourceOf(*project, use);
-                       source && !source->type.isEmpty()) {
-                // A register without a type (a new page) is what the image
-                // reads: a word.
-                type = source->type;
-            }
-        }
+    const QStringList types = ChosenRegister::types(uses, project);
+    for (int i = 0; i < uses.size(); ++i) {
+        const Use& use = uses.at(i);
+        const QString& type = types.at(i);
         QString reason;
         const std::optional<Modbus::Cell> cell =
             ModbusAddressMap::cellOf(scheme, type, use.reg.address, isBitUse(use), &reason);
@@ -94,7 +47,7 @@ bool build(const PanelSimulation& simulation, const CLedProject* project,
         }
         OnlineRegister reg;
         reg.ref = use.reg;
-        reg.name = nameOf(type, use.reg);
+        reg.name = ChosenRegister::name(type, use.reg);
         reg.unit = use.reg.station != 0 ? int(use.reg.station) : linkStation;
         reg.cell = *cell;
         reg.lowOfPair = !use.reg.bit && simulation.wordsOf(use.reg) == 2;
@@ -102,7 +55,6 @@ bool build(const PanelSimulation& simulation, const CLedProject* project,
         auto found = placed.find(use.reg);
         if (found == placed.end()) {
             placed.insert(use.reg, reg);
-            typeOf.insert(use.reg, type);
             continue;
         }
         if (!(found->cell == reg.cell) || found->unit != reg.unit) {

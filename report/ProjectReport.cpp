@@ -1,6 +1,7 @@
 #include "report/ProjectReport.h"
 
 #include "plc/LinkParameterTables.h"
+#include "simulator/ChosenRegister.h"
 #include "simulator/LedRowsPainter.h"
 
 #include <QBuffer>
@@ -49,13 +50,20 @@ QString yesNo(bool on)
     return on ? ProjectReport::tr("是") : ProjectReport::tr("否");
 }
 
+// The register as chosen, its width, and the register the image carries
+// where that is another: "VW100 (16 bits, D100 in the image)".
 QString registerName(const CLedRegister& reg)
 {
     const RegisterRef ref = RegisterRef::of(reg);
-    return ref.bit ? ref.name()
-                   : QStringLiteral("%1 (%2)")
-                         .arg(ref.name())
-                         .arg(ProjectReport::tr("%1 位").arg(reg.count >= 2 ? 32 : 16));
+    const QString chosen = ChosenRegister::name(reg);
+    QStringList notes;
+    if (!ref.bit)
+        notes << ProjectReport::tr("%1 位").arg(reg.count >= 2 ? 32 : 16);
+    if (chosen != ref.name())
+        notes << ProjectReport::tr("镜像中为 %1").arg(ref.name());
+    return notes.isEmpty()
+               ? chosen
+               : QStringLiteral("%1 (%2)").arg(chosen, notes.join(ProjectReport::tr("，")));
 }
 
 QString linkValue(LinkParameterTables::Table table, quint32 index)
@@ -303,14 +311,16 @@ QString ProjectReport::registerMapSection() const
             row.conflict.isEmpty()
                 ? QStringLiteral("<td></td>")
                 : QStringLiteral("<td><font color=\"red\">%1</font></td>").arg(esc(row.conflict));
-        rows += QStringLiteral("<tr>") + cell(row.reg.name(true)) +
+        const QString chosen = RegisterMap::chosenName(row, true);
+        const QString image = row.reg.name(true);
+        rows += QStringLiteral("<tr>") + cell(chosen) + cell(chosen == image ? QString() : image) +
                 cell(QString::number(row.bits)) + cell(RegisterMap::access(row)) +
                 cell(row.uses.join(QStringLiteral("; "))) + conflict + QStringLiteral("</tr>");
     }
     return QStringLiteral("<h2>%1</h2>").arg(esc(ProjectReport::tr("寄存器表"))) +
-           table(header({ProjectReport::tr("寄存器"), ProjectReport::tr("位"),
-                         ProjectReport::tr("读写"), ProjectReport::tr("用途"),
-                         ProjectReport::tr("冲突")}),
+           table(header({ProjectReport::tr("寄存器"), ProjectReport::tr("镜像中"),
+                         ProjectReport::tr("位"), ProjectReport::tr("读写"),
+                         ProjectReport::tr("用途"), ProjectReport::tr("冲突")}),
                  rows);
 }
 

@@ -1,11 +1,14 @@
 #include "report/RegisterMap.h"
 
+#include "plc/CPlcModel.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedProject.h"
 #include "project/CsvText.h"
+#include "simulator/ChosenRegister.h"
 
 #include <QCoreApplication>
 #include <QSet>
+#include <algorithm>
 
 namespace RegisterMap {
 
@@ -63,9 +66,10 @@ QString conflictOf(const QVector<PanelSimulation::Use>& uses, const QStringList&
     return widths.size() > 1 ? Texts::tr("既按 16 位又按 32 位读取") : QString();
 }
 
-} // namespace
-
-QString describe(const PanelSimulation::Use& use, const CLedProject& described)
+// One use as the report names it, e.g. page 1 "P1" 5 digits, 1 decimal,
+// signed, settable 0-500 (password); a high word by its low word as chosen.
+QString describe(const PanelSimulation::Use& use, const CLedProject& described,
+                 const QString& chosenType)
 {
     switch (use.kind) {
     case PanelSimulation::Use::Page:
@@ -93,10 +97,52 @@ QString describe(const PanelSimulation::Use& use, const CLedProject& described)
     }
     RegisterRef low = use.reg;
     --low.address;
-    return Texts::tr("%1 的高字").arg(low.name());
+    return Texts::tr("%1 的高字").arg(ChosenRegister::name(chosenType, low));
 }
 
-QStringList conflicts(const QByteArray& image, const CLedProject& described)
+// Once per chosen type that the panel reads as another, its registers in
+// the map's order: the image carries only M and D, which the panel reads as
+// the PLC's own bit and word types.
+QStringList typeWarnings(const QVector<PanelSimulation::Use>& uses, const CLedProject& described,
+                         const CPlcModel& plc)
+{
+    struct Sent
+    {
+        QString type;
+        bool bit = false;
+        QStringList names;
+    };
+    const QStringList types = ChosenRegister::types(uses, &described);
+    QVector<Sent> sent;
+    for (int i = 0; i < uses.size(); ++i) {
+        const RegisterRef& reg = uses.at(i).reg;
+        const QString& read = reg.bit ? plc.defBit() : plc.defWord();
+        // A register without a type (a new page) is read as the panel reads
+        // it: nothing was chosen that the panel could read otherwise.
+        const CLedRegister* source = ChosenRegister::sourceOf(described, uses.at(i));
+        if (!source || source->type.isEmpty() || types.at(i) == read || read.isEmpty())
+            continue;
+        auto found = std::find_if(sent.begin(), sent.end(), [&](const Sent& s) {
+            return s.type == types.at(i) && s.bit == reg.bit;
+        });
+        if (found == sent.end())
+            found = sent.insert(sent.end(), {types.at(i), reg.bit, {}});
+        const QString name = ChosenRegister::name(types.at(i), reg);
+        if (!found->names.contains(name))
+            found->names << name;
+    }
+    QStringList lines;
+    for (const Sent& s : sent) {
+        lines << Texts::tr("%1 类型的寄存器以 %2 写入面板，面板按 PLC 的 %3 读取：%4")
+                     .arg(s.type, s.bit ? QStringLiteral("M") : QStringLiteral("D"),
+                          s.bit ? plc.defBit() : plc.defWord(), s.names.join(Texts::tr("、")));
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList warnings(const QByteArray& image, const CLedProject& described, const CPlcModel* plc)
 {
     CLedDecodedImage decoded;
     if (CLedImageDecoder::decode(image, decoded) != CLedImageDecoder::Decoded)
@@ -105,14 +151,17 @@ QStringList conflicts(const QByteArray& image, const CLedProject& described)
     QStringList lines;
     for (const Row& row : rows(panel, described)) {
         if (!row.conflict.isEmpty())
-            lines << QStringLiteral("%1: %2").arg(row.reg.name(), row.conflict);
+            lines << Texts::tr("寄存器 %1：%2").arg(chosenName(row), row.conflict);
     }
+    if (plc)
+        lines << typeWarnings(panel.uses(), described, *plc);
     return lines;
 }
 
 QVector<Row> rows(const PanelSimulation& panel, const CLedProject& described)
 {
     const QVector<PanelSimulation::Use> uses = panel.uses();
+    const QStringList types = ChosenRegister::types(uses, &described);
     QVector<Row> list;
     for (int first = 0; first < uses.size();) {
         int end = first;
@@ -121,9 +170,17 @@ QVector<Row> rows(const PanelSimulation& panel, const CLedProject& described)
         const QVector<PanelSimulation::Use> ofOne = uses.mid(first, end - first);
         Row row;
         row.reg = ofOne.first().reg;
+        RegisterRef plain = row.reg;
+        plain.station = 0;
+        for (int i = first; i < end; ++i) {
+            const QString name = ChosenRegister::name(types.at(i), plain);
+            if (!row.names.contains(name))
+                row.names << name;
+        }
         int words = 0;
-        for (const PanelSimulation::Use& use : ofOne) {
-            row.uses << describe(use, described);
+        for (int i = first; i < end; ++i) {
+            const PanelSimulation::Use& use = uses.at(i);
+            row.uses << describe(use, described, types.at(i));
             words = qMax(words, use.words);
             row.written = row.written || use.written;
             row.read = row.read || use.kind != PanelSimulation::Use::Key;
@@ -136,6 +193,17 @@ QVector<Row> rows(const PanelSimulation& panel, const CLedProject& described)
     return list;
 }
 
+QString chosenName(const Row& row, bool withStation)
+{
+    QStringList names;
+    for (const QString& name : row.names) {
+        names << (withStation || row.reg.station != 0
+                      ? QStringLiteral("%1:%2").arg(row.reg.station).arg(name)
+                      : name);
+    }
+    return names.join(QStringLiteral(" / "));
+}
+
 QString access(const Row& row)
 {
     if (row.read && row.written)
@@ -145,13 +213,17 @@ QString access(const Row& row)
 
 QByteArray csv(const QVector<Row>& rows)
 {
-    QString text = QStringLiteral("register,station,bits,access,uses,conflict\r\n");
+    QString text = QStringLiteral("register,station,image,bits,access,uses,conflict\r\n");
     for (const Row& row : rows) {
         RegisterRef plain = row.reg;
         plain.station = 0;
-        const QStringList fields{
-            plain.name(), QString::number(row.reg.station),    QString::number(row.bits),
-            access(row),  row.uses.join(QStringLiteral("; ")), row.conflict};
+        const QStringList fields{row.names.join(QStringLiteral(" / ")),
+                                 QString::number(row.reg.station),
+                                 plain.name(),
+                                 QString::number(row.bits),
+                                 access(row),
+                                 row.uses.join(QStringLiteral("; ")),
+                                 row.conflict};
         QStringList quoted;
         for (const QString& field : fields)
             quoted << CsvText::field(field);

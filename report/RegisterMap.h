@@ -7,6 +7,7 @@
 #include <QVector>
 
 class CLedProject;
+class CPlcModel;
 
 // Every register a panel image names, one row each, for the one who writes
 // the PLC program: how wide the panel reads it, whether the panel reads or
@@ -15,7 +16,10 @@ namespace RegisterMap {
 
 struct Row
 {
-    RegisterRef reg;
+    RegisterRef reg; // as the image carries it: a bit (M) or a word (D)
+    // The register as the project chose it for its uses ("VW100", "T5"),
+    // without station; two where uses of different types meet in the image.
+    QStringList names;
     int bits = 1; // 1 for a bit, else 16 or 32
     bool read = false;
     bool written = false;
@@ -28,20 +32,25 @@ struct Row
 // them).
 QVector<Row> rows(const PanelSimulation& panel, const CLedProject& described);
 
-// One use as the report names it, e.g. page 1 "P1" 5 digits, 1 decimal,
-// signed, settable 0-500 (password).
-QString describe(const PanelSimulation::Use& use, const CLedProject& described);
+// The row's register as chosen, "VW100" or "2:VW100" (always with the
+// station when `withStation`); several names joined by " / ".
+QString chosenName(const Row& row, bool withStation = false);
 
 // "read", "written" or "read and written", in the interface language.
 QString access(const Row& row);
 
-// The register map's conflicts of an image compiled from `described`, one
-// line each ("M30: one bit with several uses: ..."): what compile and
-// download warn of. Empty for an image that does not decode.
-QStringList conflicts(const QByteArray& image, const CLedProject& described);
+// What compile and download warn of in an image compiled from `described`,
+// one line each: every conflict of the register map ("register M30: one bit
+// with several uses: ..."), and once per register type that the image
+// carries as M or D although it is not the PLC's own bit or word type, which
+// the panel reads there ("registers of type T go to the panel as D, ...").
+// `plc` is the project's PLC (null: no type is checked). Empty for an image
+// that does not decode.
+QStringList warnings(const QByteArray& image, const CLedProject& described, const CPlcModel* plc);
 
 // The rows as CSV (RFC 4180: CRLF line ends, quoted where needed), UTF-8,
-// with a header row.
+// with a header row: the register as chosen, its station, the register the
+// image carries, bits, access, uses, conflict.
 QByteArray csv(const QVector<Row>& rows);
 
 } // namespace RegisterMap

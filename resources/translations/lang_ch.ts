@@ -1677,6 +1677,18 @@
 <context>
     <name>ProjectReport</name>
     <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>镜像中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>镜像中为 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>…（全文见下）</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1971,6 +1983,14 @@
 </context>
 <context>
     <name>RegisterMap</name>
+    <message>
+        <source>%1 类型的寄存器以 %2 写入面板，面板按 PLC 的 %3 读取：%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>寄存器 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>画面 %1</source>
         <translation type="unfinished"></translation>

@@ -1684,6 +1684,18 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
 <context>
     <name>ProjectReport</name>
     <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>镜像中</source>
+        <translation>In the image</translation>
+    </message>
+    <message>
+        <source>镜像中为 %1</source>
+        <translation>%1 in the image</translation>
+    </message>
+    <message>
         <source>…（全文见下）</source>
         <translation>… (in full below)</translation>
     </message>
@@ -1978,6 +1990,14 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
 </context>
 <context>
     <name>RegisterMap</name>
+    <message>
+        <source>%1 类型的寄存器以 %2 写入面板，面板按 PLC 的 %3 读取：%4</source>
+        <translation>registers of type %1 go to the panel as %2, which it reads as the PLC&apos;s %3: %4</translation>
+    </message>
+    <message>
+        <source>寄存器 %1：%2</source>
+        <translation>register %1: %2</translation>
+    </message>
     <message>
         <source>画面 %1</source>
         <translation>page %1</translation>

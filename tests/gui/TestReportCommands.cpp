@@ -95,8 +95,9 @@ void TestReportCommands::exportFiles_data()
     QTest::newRow("register map") << "action_file_export_map"
                                   << "map.csv"
                                   << "map.csv"
-                                  << QByteArray("register,station,bits,access,uses,conflict\r\n"
-                                                "D0,0,16,");
+                                  << QByteArray(
+                                         "register,station,image,bits,access,uses,conflict\r\n"
+                                         "D0,0,D0,16,");
     QTest::newRow("pages, suffix added")
         << "action_file_export_pages"
         << "pages"

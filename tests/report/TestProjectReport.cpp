@@ -1,9 +1,11 @@
+#include "plc/CPlcManager.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedManager.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
 #include "project/CompileCheck.h"
 #include "report/ProjectReport.h"
+#include "report/RegisterMap.h"
 #include "resources/TranslationResources.h"
 
 #include <QProcess>
@@ -17,7 +19,8 @@ namespace {
 // The register map's test project: one use of each kind that the demo
 // lacks, and each kind of conflict: a 32-bit page whose high word another
 // page reads, a word read as 16 bits by a page and as 32 by the left custom
-// area, and the buzzer's bit shown by a page.
+// area, and the buzzer's bit shown by a page; registers of types other than
+// M and D (a timer on station 2, a Siemens word), named as chosen.
 void fillCrafted(CLedProject& p)
 {
     p.isOpen = true;
@@ -50,6 +53,8 @@ void fillCrafted(CLedProject& p)
     p.useKeyLampAddress = true;
     p.keyLampRegister = CLedRegister::of(QStringLiteral("D"), 210);
     page("L1", "D", 212, 1);
+    p.setPageStation(page("T1", "T", 5, 1), 2);
+    page("V1", "VW", 300, 2);
 }
 
 bool loadDemo(CLedProject& project)
@@ -97,6 +102,9 @@ private slots:
     void linkIndexesBeyondTheTables();
     void longDescriptionsInThePagedReport_data();
     void longDescriptionsInThePagedReport();
+    void typesThePanelReadsAsAnother_data();
+    void typesThePanelReadsAsAnother();
+    void registersAsChosenInTheReport();
 
 private:
     QTranslator m_english;
@@ -286,3 +294,89 @@ void TestProjectReport::picturesShowThePages()
 
 QTEST_MAIN(TestProjectReport)
 #include "TestProjectReport.moc"
+
+void TestProjectReport::typesThePanelReadsAsAnother_data()
+{
+    QTest::addColumn<int>("vendor"); // -1: a PLC the catalogue does not list
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("pages"); // "TYPE ADDRESS [STATION]", "-" for no type
+    QTest::addColumn<QStringList>("expected");
+    const int siemens = 1;
+    const int modbus = 4;
+    QTest::newRow("the PLC's own word type")
+        << siemens << 0 << QStringList{"VW 100", "VW 102"} << QStringList();
+    QTest::newRow("the PLC's own bit type") << siemens << 0 << QStringList{"M 7"} << QStringList();
+    QTest::newRow("a timer twice, once per type")
+        << siemens << 0 << QStringList{"T 5 2", "T 6", "T 6", "VW 0"}
+        << QStringList{"registers of type T go to the panel as D, which it reads as the PLC's "
+                       "VW: T6, 2:T5"};
+    QTest::newRow("two types, in the map's order")
+        << siemens << 0 << QStringList{"AIW 10", "V 7", "AIW 12"}
+        << QStringList{"registers of type V go to the panel as D, which it reads as the PLC's "
+                       "VW: V7",
+                       "registers of type AIW go to the panel as D, which it reads as the "
+                       "PLC's VW: AIW10, AIW12"};
+    QTest::newRow("Modbus input registers and a bit M")
+        << modbus << 0 << QStringList{"4X 100", "3X 100", "M 3"}
+        << QStringList{"registers of type 3X go to the panel as D, which it reads as the PLC's "
+                       "4X: 3X100",
+                       "registers of type M go to the panel as M, which it reads as the PLC's "
+                       "0X: M3"};
+    QTest::newRow("a page without a type is read as the image reads it")
+        << siemens << 0 << QStringList{"- 100"} << QStringList();
+    QTest::newRow("no PLC: nothing to compare") << -1 << 0 << QStringList{"T 5"} << QStringList();
+}
+
+// The image carries M or D only, which the panel reads as the PLC's own bit
+// and word types: any other type chosen is warned of, once per type.
+void TestProjectReport::typesThePanelReadsAsAnother()
+{
+    QFETCH(int, vendor);
+    QFETCH(int, model);
+    QFETCH(QStringList, pages);
+    QFETCH(QStringList, expected);
+    CPlcManager catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(SEGMO_SOURCE_DIR "/resources/data/ZtFactory.dll")));
+    CLedProject p;
+    fillCrafted(p);
+    while (p.pageCount() > 1)
+        p.removePage(p.pageCount() - 1);
+    p.useAlarm = p.useCustomLeft = p.useCustomRight = p.useBuzzer = false;
+    p.useKeyLampAddress = false;
+    for (const QString& entry : pages) {
+        const QStringList parts = entry.split(QLatin1Char(' '));
+        const int i = p.addPage();
+        p.setPageRegType(i, parts.at(0) == QLatin1String("-") ? QString() : parts.at(0));
+        p.setPageAddress(i, parts.at(1).toUInt());
+        if (parts.size() > 2)
+            p.setPageStation(i, parts.at(2).toUInt());
+    }
+    p.removePage(0);
+    QByteArray image;
+    QCOMPARE(compileImage(p, image), ImageCheck::Ok);
+    const CPlcModel* plc =
+        vendor < 0 ? nullptr : catalogue.findModel(quint32(vendor), quint32(model));
+    QVERIFY(vendor < 0 || plc);
+    QStringList typeLines = RegisterMap::warnings(image, p, plc);
+    typeLines = typeLines.filter(QRegularExpression(QStringLiteral("^registers of type")));
+    QCOMPARE(typeLines, expected);
+}
+
+// Pages and special registers are named as chosen, with what the image
+// carries where that differs; the map's rows too.
+void TestProjectReport::registersAsChosenInTheReport()
+{
+    CLedProject project;
+    fillCrafted(project);
+    project.alarmRegister = CLedRegister::of(QStringLiteral("VW"), 2);
+    const std::unique_ptr<ProjectReport> report = reportOf(project);
+    QVERIFY(report);
+    QTextDocument document;
+    document.setHtml(report->html(true));
+    const QString text = document.toPlainText();
+    for (const char* expected :
+         {"2:T5 (16 bits, 2:D5 in the image)", "VW300 (32 bits, D300 in the image)",
+          "VW2 (16 bits, D2 in the image)", "D100 (32 bits)"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QVERIFY(!text.contains(QLatin1String("D100 (32 bits, ")));
+}

@@ -245,11 +245,12 @@ void TestSegmoCli::report_data()
         << QStringList{"P", "-o", "r.pdf"} << 0 << QByteArray("%PDF-") << "r.pdf";
     QTest::newRow("CSV to stdout")
         << QStringList{"P", "--format", "csv"} << 0
-        << QByteArray("register,station,bits,access,uses,conflict\r\n") << "";
+        << QByteArray("register,station,image,bits,access,uses,conflict\r\n") << "";
     QTest::newRow("HTML by default")
         << QStringList{"P"} << 0 << QByteArray("<!DOCTYPE html>") << "";
     QTest::newRow("in Chinese") << QStringList{"P", "--format", "csv", "--language", "chinese"} << 0
-                                << QByteArray("register,station,bits,access,uses,conflict") << "";
+                                << QByteArray("register,station,image,bits,access,uses,conflict")
+                                << "";
     QTest::newRow("PDF to stdout")
         << QStringList{"P", "--format", "pdf"} << 1 << QByteArray() << "";
     QTest::newRow("unknown format")

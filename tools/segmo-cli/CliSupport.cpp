@@ -106,8 +106,8 @@ void warnAboutModelCapacity(int pages, quint32 modelIndex)
 
 void warnAboutRegisterConflicts(const QByteArray& image, const CLedProject& project)
 {
-    for (const QString& conflict : RegisterMap::conflicts(image, project))
-        note(QStringLiteral("segmo-cli: warning: register %1").arg(conflict));
+    for (const QString& warning : RegisterMap::warnings(image, project, plcModel(project)))
+        note(QStringLiteral("segmo-cli: warning: %1").arg(warning));
 }
 
 bool loadProject(const QString& path, CLedProject& project)
@@ -259,6 +259,12 @@ QString plcName(const CLedProject& project)
 {
     const CPlcManager* plcs = catalog();
     return plcs ? plcs->plcName(project.plcVendorIndex, project.plcModelIndex, 1) : QString();
+}
+
+const CPlcModel* plcModel(const CLedProject& project)
+{
+    const CPlcManager* plcs = catalog();
+    return plcs ? plcs->findModel(project.plcVendorIndex, project.plcModelIndex) : nullptr;
 }
 
 } // namespace Cli

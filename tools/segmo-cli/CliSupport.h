@@ -6,6 +6,7 @@
 
 class CLedManager;
 class CPlcManager;
+class CPlcModel;
 class DataFiles;
 class CLedProject;
 
@@ -57,13 +58,17 @@ bool loadProject(const QString& path, CLedProject& project);
 // The project's PLC as "vendor model" in English, from the catalogue beside
 // the program; empty when the catalogue does not list it.
 QString plcName(const CLedProject& project);
+// The project's PLC from the catalogue beside the program; null when the
+// catalogue does not list it.
+const CPlcModel* plcModel(const CLedProject& project);
 
 // A warning on stderr when the project has more pages than its panel model
 // holds by Model.ini.
 void warnAboutModelCapacity(int pages, quint32 modelIndex);
 
 // Warns on stderr of every conflict of the image's register map (a bit with
-// two uses, a word read as 16 and as 32 bits): the image is still made.
+// two uses, a word read as 16 and as 32 bits) and of register types the
+// panel reads as another: the image is still made.
 void warnAboutRegisterConflicts(const QByteArray& image, const CLedProject& project);
 
 // Saves a project, or explains on stderr why not: Success, BadArguments

@@ -262,8 +262,8 @@ int loadImage(const QString& path, QByteArray& image, QString& modelName)
         return ImageNotAccepted;
     }
     // In the download's log, as its other lines.
-    for (const QString& conflict : RegisterMap::conflicts(image, project))
-        printLine(QStringLiteral("warning: register %1").arg(conflict));
+    for (const QString& warning : RegisterMap::warnings(image, project, Cli::plcModel(project)))
+        printLine(QStringLiteral("warning: %1").arg(warning));
     return Cli::kContinue;
 }
 

@@ -42,7 +42,8 @@ bool DownloadController::canStart() const
     return m_download->isEnabled() && !m_worker->isBusy();
 }
 
-void DownloadController::download(const QByteArray& image, const QString& modelName, bool force)
+void DownloadController::download(const QByteArray& image, const QString& modelName, bool force,
+                                  const QStringList& warnings)
 {
     if (!m_worker->openPort()) {
         QGuiApplication::restoreOverrideCursor();
@@ -55,6 +56,7 @@ void DownloadController::download(const QByteArray& image, const QString& modelN
     m_download->setEnabled(false);
     if (!m_progressDialog) {
         DlgDownProgress dialog(m_window, m_worker.get(), image, modelName, force);
+        dialog.setWarnings(warnings);
         m_progressDialog = &dialog;
         UserPrompt::exec(dialog);
     }

@@ -40,7 +40,10 @@ public:
 
     // Opens the port (a box says why it cannot) and runs the download dialog
     // for the image; force: the firmware is flashed even when current.
-    void download(const QByteArray& image, const QString& modelName, bool force);
+    // `warnings` (register conflicts, types the panel reads as another) head
+    // the dialog's log.
+    void download(const QByteArray& image, const QString& modelName, bool force,
+                  const QStringList& warnings = {});
     // Runs the port dialog, which answers its own commands while it is open.
     void choosePort();
     // The panel is reached through `port` from now on.

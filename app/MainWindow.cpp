@@ -14,6 +14,7 @@
 #include "project/CLedProject.h"
 #include "project/DataFiles.h"
 #include "project/FileLock.h"
+#include "report/RegisterMap.h"
 #include "serial/QSerialThread.h"
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
@@ -385,7 +386,11 @@ void MainWindow::on_action_compile_build_triggered()
     QByteArray image;
     if (!m_document->compile(image))
         return;
-    m_download->download(image, text, m_ctrlHeld);
+    const CLedProject& project = *m_document->project();
+    m_download->download(image, text, m_ctrlHeld,
+                         RegisterMap::warnings(image, project,
+                                               m_data.catalogue.findModel(project.plcVendorIndex,
+                                                                          project.plcModelIndex)));
     m_ctrlHeld = false;
 }
 

@@ -5,14 +5,19 @@
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "project/PageRules.h"
+#include "report/RegisterMap.h"
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
 #include "ui_MainWindow.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMap>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <set>
 #include <utility>
 
 namespace {
@@ -68,6 +73,7 @@ bool PageEditor::editable() const
 
 void PageEditor::modified(const char* field)
 {
+    showConflicts();
     emit changed(tr("页面 %1: %2").arg(m_curPage).arg(tr(field)));
 }
 
@@ -114,6 +120,11 @@ void PageEditor::setUp()
     setFieldRanges();
     ui.lcdNum->setStyleSheet(QStringLiteral("background-color: black"));
     setLimitWidgetsVisible(false);
+    m_conflicts = new QLabel(ui.groupLight);
+    m_conflicts->setObjectName(QStringLiteral("pageConflicts"));
+    m_conflicts->setWordWrap(true);
+    m_conflicts->hide();
+    ui.gridLight->addWidget(m_conflicts, ui.gridLight->rowCount(), 0, 1, -1);
     connectFields();
 }
 
@@ -268,7 +279,43 @@ void PageEditor::showPage(int page)
     if (m_curColumn == -1)
         m_curColumn = 0;
     showPageLamps();
+    showConflicts();
     selectCell(m_curPage, m_curColumn);
+}
+
+void PageEditor::showConflicts()
+{
+    QStringList lines;
+    if (m_project && m_project->isOpen) {
+        using Use = PanelSimulation::Use;
+        const QMap<Use::Kind, int> ofPage{{Use::Page, m_curPage},
+                                          {Use::TLamp, m_project->tLampOfPage(m_curPage)},
+                                          {Use::FLamp, m_project->fLampOfPage(m_curPage)},
+                                          {Use::Key, m_project->fKeyOfPage(m_curPage)}};
+        const QVector<RegisterMap::Row> rows = RegisterMap::rowsOf(*m_project);
+        std::set<RegisterRef> ofThisPage;
+        for (const RegisterMap::Row& row : rows) {
+            for (const Use& use : row.sources) {
+                if (ofPage.value(use.kind, -1) == use.number)
+                    ofThisPage.insert(row.reg);
+            }
+        }
+        // The high word of the page's 32-bit register is the page's too.
+        const auto concerns = [&](const Use& use) {
+            RegisterRef low = use.reg;
+            --low.address;
+            return ofThisPage.count(use.reg) > 0 ||
+                   (use.kind == Use::HighWord && ofThisPage.count(low) > 0);
+        };
+        for (const RegisterMap::Row& row : rows) {
+            if (!row.conflict.isEmpty() &&
+                std::any_of(row.sources.begin(), row.sources.end(), concerns))
+                lines << RegisterMap::conflictLine(row);
+        }
+    }
+    m_conflicts->setText(lines.join(QLatin1Char('\n')));
+    m_conflicts->setAccessibleName(lines.join(QLatin1Char(' ')));
+    m_conflicts->setVisible(!lines.isEmpty());
 }
 
 void PageEditor::showLamp(Kind kind)

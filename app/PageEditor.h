@@ -8,6 +8,7 @@ class CPlcManager;
 class CPlcModel;
 class QComboBox;
 class QCheckBox;
+class QLabel;
 class QTableWidgetItem;
 class QWidget;
 namespace Ui {
@@ -45,6 +46,10 @@ public:
     void selectCell(int row, int column);
     void updatePreview();
     void updateRangeTips();
+    // The register conflicts that concern the current page (its register,
+    // its lamps' and key's bits), under the lamp and key lists; hidden
+    // while there are none.
+    void showConflicts();
     void clearTable();
 
     // The edit handlers of the panel's fields (connected by setUp).
@@ -117,6 +122,7 @@ private:
     CLedProject* m_project = nullptr;
     int m_curPage = -1;
     int m_curColumn = -1;
+    QLabel* m_conflicts = nullptr;
     bool m_filling = false;
     bool m_stepping = false;
     QComboBox* m_pendingList = nullptr;

@@ -2,6 +2,7 @@
 
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "report/RegisterMap.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
 #include "ui/UserPrompt.h"
@@ -70,10 +71,19 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
     for (QComboBox* type : {ui->mNamePress, ui->mNameLight, ui->mNameTLight})
         connect(type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &DlgTextmonitor::updateRangeLabels);
+    m_conflicts = new QLabel(this);
+    m_conflicts->setObjectName(QStringLiteral("registerConflicts"));
+    m_conflicts->setWordWrap(true);
+    m_conflicts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_conflicts->setAccessibleName(tr("寄存器冲突"));
+    m_conflicts->hide();
+    ui->dialogLayout->insertWidget(ui->dialogLayout->indexOf(ui->tabWidget) + 1, m_conflicts);
     if (m_project) {
         fillTypeLists();
         load();
+        updateConflicts();
     }
+    connectConflictCheck();
     WindowPlacement::restoreDialog(this, kGeometryName);
     m_opened = DialogSnapshot::of(*this);
 }
@@ -87,6 +97,18 @@ void DlgTextmonitor::reject()
 }
 
 DlgTextmonitor::~DlgTextmonitor() = default;
+
+void DlgTextmonitor::connectConflictCheck()
+{
+    for (QSpinBox* number : findChildren<QSpinBox*>())
+        connect(number, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &DlgTextmonitor::updateConflicts);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &DlgTextmonitor::updateConflicts);
+    for (QAbstractButton* box : findChildren<QAbstractButton*>())
+        connect(box, &QAbstractButton::toggled, this, &DlgTextmonitor::updateConflicts);
+}
 
 void DlgTextmonitor::fillTypeLists()
 {
@@ -322,16 +344,27 @@ void DlgTextmonitor::on_mBtnOK_clicked()
 {
     if (!m_project)
         return;
-    CLedProject& p = *m_project;
-    CLedPanelOptions& o = p.options();
-    const int mode = ui->radioBkClose->isChecked()   ? 0
-                     : ui->radioBkLight->isChecked() ? 1
-                     : ui->radioBkText->isChecked()  ? 2
-                                                     : -1;
-    if (mode == 2 && ui->mShowText->text().isEmpty()) {
+    if (screenSaverMode() == 2 && ui->mShowText->text().isEmpty()) {
         UserPrompt::information(this, tr("提示"), tr("屏保显示文本串不能为空！"));
         return;
     }
+    storeInto(*m_project);
+    storeGeometry();
+    accept();
+}
+
+int DlgTextmonitor::screenSaverMode() const
+{
+    return ui->radioBkClose->isChecked()   ? 0
+           : ui->radioBkLight->isChecked() ? 1
+           : ui->radioBkText->isChecked()  ? 2
+                                           : -1;
+}
+
+void DlgTextmonitor::storeInto(CLedProject& p) const
+{
+    CLedPanelOptions& o = p.options();
+    const int mode = screenSaverMode();
     p.password = ui->lineEdit_password->text().toUInt() % 10000;
     p.screenSaverTime = quint32(qMax(0, ui->comboBox_screensavertimer->currentIndex()));
     if (mode >= 0)
@@ -372,8 +405,23 @@ void DlgTextmonitor::on_mBtnOK_clicked()
     o.setBootTextSlide(ui->mBootSlider->isChecked());
     o.setBootTextSpeed(selectedNumber(ui->mBootSpeed));
     o.setBootTextTime(selectedNumber(ui->mBootTime));
-    storeGeometry();
-    accept();
+}
+
+// The register map's conflicts and the types the panel reads as another,
+// as the fields stand now: shown under the tabs while there are any.
+void DlgTextmonitor::updateConflicts()
+{
+    if (!m_project)
+        return;
+    CLedProject edited = m_project->clone();
+    storeInto(edited);
+    QStringList lines;
+    for (const RegisterMap::Row& row : RegisterMap::rowsOf(edited)) {
+        if (!row.conflict.isEmpty())
+            lines << RegisterMap::conflictLine(row);
+    }
+    m_conflicts->setText(lines.join(QLatin1Char('\n')));
+    m_conflicts->setVisible(!lines.isEmpty());
 }
 
 void DlgTextmonitor::on_mBtnCancel_clicked()

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CLedProject;
+class QLabel;
 class CPlcManager;
 class QCheckBox;
 class QComboBox;
@@ -62,9 +63,16 @@ private:
     void showField(const char* side, bool visible);
     void setSixDigitMode(bool on);
     void storeRegister(CLedRegister& reg, QComboBox* type, int address) const;
+    // 0-2 as the radio buttons stand; -1 when none is chosen.
+    int screenSaverMode() const;
+    // Writes every field into `p`: the project on OK, a copy for the check.
+    void storeInto(CLedProject& p) const;
+    void connectConflictCheck();
+    void updateConflicts();
 
     std::unique_ptr<Ui::DlgTextmonitor> ui;
     const CPlcManager& m_catalogue;
     CLedProject* m_project;
+    QLabel* m_conflicts = nullptr;
     QString m_opened; // the fields as the dialog opened
 };

@@ -41,10 +41,12 @@ public:
     CLedProject(const QString& modelName, quint32 modelIndex, quint32 plcVendorIndex,
                 quint32 plcModelIndex, const QString& portName = QStringLiteral("COM1"));
 
-    CLedProject(const CLedProject&) = delete;
     CLedProject& operator=(const CLedProject&) = delete;
     CLedProject(CLedProject&&) = default;
     CLedProject& operator=(CLedProject&&) = default;
+    // An independent copy, to try edits that are not applied yet (a project
+    // is never copied by accident: the copy constructor is private).
+    CLedProject clone() const { return CLedProject(*this); }
 
     // Project file (CLedProjectFile.cpp): save returns false when the file
     // cannot be written; load returns 0, 1 (cannot open) or 2 (not a project),
@@ -177,6 +179,7 @@ public:
     CLedRegister buzzerRegister = CLedRegister::of(QStringLiteral("M"), 30);
 
 private:
+    CLedProject(const CLedProject&) = default;
     CLedPage* mutablePage(int i) { return isValidPage(i) ? &m_pages[i] : nullptr; }
     template <typename T> void setPageField(int i, T CLedPage::*field, const T& value)
     {

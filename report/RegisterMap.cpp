@@ -3,6 +3,7 @@
 #include "plc/CPlcModel.h"
 #include "project/CLedImageDecoder.h"
 #include "project/CLedProject.h"
+#include "project/CompileCheck.h"
 #include "project/CsvText.h"
 #include "simulator/ChosenRegister.h"
 
@@ -142,6 +143,21 @@ QStringList typeWarnings(const QVector<PanelSimulation::Use>& uses, const CLedPr
 
 } // namespace
 
+QString conflictLine(const Row& row)
+{
+    return Texts::tr("寄存器 %1：%2").arg(chosenName(row), row.conflict);
+}
+
+QVector<Row> rowsOf(const CLedProject& project)
+{
+    QByteArray image;
+    CLedDecodedImage decoded;
+    if (compileImage(project, image) != ImageCheck::Ok ||
+        CLedImageDecoder::decode(image, decoded) != CLedImageDecoder::Decoded)
+        return {};
+    return rows(PanelSimulation(std::move(decoded), 1), project);
+}
+
 QStringList warnings(const QByteArray& image, const CLedProject& described, const CPlcModel* plc)
 {
     CLedDecodedImage decoded;
@@ -151,7 +167,7 @@ QStringList warnings(const QByteArray& image, const CLedProject& described, cons
     QStringList lines;
     for (const Row& row : rows(panel, described)) {
         if (!row.conflict.isEmpty())
-            lines << Texts::tr("寄存器 %1：%2").arg(chosenName(row), row.conflict);
+            lines << conflictLine(row);
     }
     if (plc)
         lines << typeWarnings(panel.uses(), described, *plc);
@@ -181,6 +197,7 @@ QVector<Row> rows(const PanelSimulation& panel, const CLedProject& described)
         for (int i = first; i < end; ++i) {
             const PanelSimulation::Use& use = uses.at(i);
             row.uses << describe(use, described, types.at(i));
+            row.sources << use;
             words = qMax(words, use.words);
             row.written = row.written || use.written;
             row.read = row.read || use.kind != PanelSimulation::Use::Key;

@@ -23,8 +23,9 @@ struct Row
     int bits = 1; // 1 for a bit, else 16 or 32
     bool read = false;
     bool written = false;
-    QStringList uses; // in the interface language
-    QString conflict; // empty when the uses agree
+    QStringList uses;                      // in the interface language
+    QVector<PanelSimulation::Use> sources; // the uses, as the image has them
+    QString conflict;                      // empty when the uses agree
 };
 
 // The rows of a running image, sorted by register; `described` is the
@@ -38,6 +39,14 @@ QString chosenName(const Row& row, bool withStation = false);
 
 // "read", "written" or "read and written", in the interface language.
 QString access(const Row& row);
+
+// The rows of the image `project` compiles to; none when it does not
+// compile (a value the image cannot carry): what the editors show as the
+// user changes registers.
+QVector<Row> rowsOf(const CLedProject& project);
+
+// "register M30: one bit with several uses: ..." for a row with a conflict.
+QString conflictLine(const Row& row);
 
 // What compile and download warn of in an image compiled from `described`,
 // one line each: every conflict of the register map ("register M30: one bit

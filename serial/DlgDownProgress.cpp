@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QTime>
 
@@ -52,6 +53,18 @@ DlgDownProgress::~DlgDownProgress()
     disconnect(m_worker, nullptr, this, nullptr);
 }
 
+void DlgDownProgress::setWarnings(const QStringList& warnings)
+{
+    m_warnings = warnings;
+    logWarnings();
+}
+
+void DlgDownProgress::logWarnings()
+{
+    for (const QString& warning : m_warnings)
+        on_serial_log(tr("警告：%1").arg(warning), palette().color(QPalette::Text));
+}
+
 void DlgDownProgress::enableDownload()
 {
     ui->mBtnDown->setEnabled(true);
@@ -66,6 +79,7 @@ void DlgDownProgress::on_mBtnDown_clicked()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ui->tableWidget->setRowCount(0);
+    logWarnings();
     FirmwareForce force;
     force.anyVersion = ui->mNoCheckFirm->isChecked() || m_force;
     force.reason = tr("按下CTRL,将强制更新...");

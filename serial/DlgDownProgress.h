@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 class QSerialThread;
@@ -22,6 +23,10 @@ public:
     DlgDownProgress(QWidget* parent, QSerialThread* worker, QByteArray image, QString text,
                     bool force);
     ~DlgDownProgress() override;
+
+    // Lines logged before each download (and at once): what the image's
+    // register map warns of.
+    void setWarnings(const QStringList& warnings);
 
     // The main window gives Download back after each reply.
     void enableDownload();
@@ -47,10 +52,12 @@ private:
     bool confirmOtherModel(const FirmwareHead& panel, const FirmwareHead& file);
     // "NAME (model N, flag XXXX)", the name where the model list has it.
     static QString panelText(const FirmwareHead& head);
+    void logWarnings();
 
     std::unique_ptr<Ui::DlgDownProgress> ui;
     QSerialThread* m_worker;
     QByteArray m_image;
     QString m_text;
     bool m_force;
+    QStringList m_warnings;
 };

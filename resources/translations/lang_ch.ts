@@ -91,6 +91,10 @@
 <context>
     <name>DlgDownProgress</name>
     <message>
+        <source>警告：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>固件文件是为其他型号的面板制作的。
 
 面板：%1
@@ -413,6 +417,10 @@
 </context>
 <context>
     <name>DlgTextmonitor</name>
+    <message>
+        <source>寄存器冲突</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>参数设置</source>
         <translation type="unfinished"></translation>

@@ -91,6 +91,10 @@
 <context>
     <name>DlgDownProgress</name>
     <message>
+        <source>警告：%1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
         <source>固件文件是为其他型号的面板制作的。
 
 面板：%1
@@ -418,6 +422,10 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
 </context>
 <context>
     <name>DlgTextmonitor</name>
+    <message>
+        <source>寄存器冲突</source>
+        <translation>Register conflicts</translation>
+    </message>
     <message>
         <source>参数设置</source>
         <translation>System Setting</translation>

@@ -104,8 +104,10 @@ void TestDownloadGui::downloadThroughTheProgressDialog()
 {
     QVERIFY(m_emulator->start({}));
     QVector<LogRow> rows;
+    QVector<LogRow> atOpening;
     bool downloadCameBack = false;
     UserPrompt::queueDialogAction([&](QDialog& dialog) {
+        atOpening = logRows(dialog);
         auto* button = dialog.findChild<QPushButton*>(QStringLiteral("mBtnDown"));
         button->click();
         downloadCameBack = QTest::qWaitFor([button] { return button->isEnabled(); }, 30000);
@@ -121,10 +123,17 @@ void TestDownloadGui::downloadThroughTheProgressDialog()
         QVERIFY2(
             QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(row.time).hasMatch(),
             qPrintable(row.time));
-    QCOMPARE(rows.first().text, QStringLiteral("DX-PANEL-9A"));
+    // The register map's warnings come first, before Download is pressed too:
+    // the demo's buzzer is the T10 lamp's bit.
+    const QString conflict =
+        QString::fromUtf8("警告：寄存器 M30：一个位有多个用途：T10 指示灯位、蜂鸣器位");
+    QCOMPARE(atOpening.size(), 1);
+    QCOMPARE(atOpening.first().text, conflict);
+    QCOMPARE(rows.first().text, conflict);
+    QCOMPARE(rows.at(1).text, QStringLiteral("DX-PANEL-9A"));
     QCOMPARE(rows.last().text, QString::fromUtf8("下载完成..."));
     QCOMPARE(rows.last().colour, kBlue);
-    QCOMPARE(rows.first().colour, QColor(0, 0, 0));
+    QCOMPARE(rows.at(1).colour, QColor(0, 0, 0));
     QVERIFY(download()->isEnabled());
     QVERIFY(UserPrompt::messages().isEmpty()); // a download reports no box on success
 }

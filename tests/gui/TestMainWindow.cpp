@@ -65,6 +65,8 @@ private slots:
     void savingAProjectChangedOnDisk();
     void newKeepsTheProjectUntilTheNewOneIsMade();
     void drops();
+    void conflictsOfThePageShowBesideItsLamps_data();
+    void conflictsOfThePageShowBesideItsLamps();
     void takeOverQuestion_data();
     void takeOverQuestion();
     void steppingAsksOnceOnLeaving_data();
@@ -515,6 +517,45 @@ void TestMainWindow::takeOverQuestion_data()
 }
 
 // Taking a number another page holds asks first; No changes nothing.
+void TestMainWindow::conflictsOfThePageShowBesideItsLamps_data()
+{
+    QTest::addColumn<int>("tLamp");   // chosen for page 3 of the demo; 0 keeps none
+    QTest::addColumn<int>("address"); // page 3's register, read as 32 bits; -1 keeps it
+    QTest::addColumn<QStringList>("shown");
+    // The demo's buzzer is M30, the T10 lamp's bit; the T lamps start at M20.
+    QTest::newRow("the T10 lamp, the buzzer's bit")
+        << 10 << -1
+        << QStringList{QString::fromUtf8("寄存器 M30：一个位有多个用途：T10 指示灯位、蜂鸣器位")};
+    QTest::newRow("the T9 lamp, a bit of its own") << 9 << -1 << QStringList();
+    QTest::newRow("no lamp") << 0 << -1 << QStringList();
+    QTest::newRow("32 bits on the custom areas' D0 and D1")
+        << 0 << 0
+        << QStringList{
+               QString::fromUtf8("寄存器 D0：既按 16 位又按 32 位读取"),
+               QString::fromUtf8("寄存器 D1：32 位寄存器的高字另有用途：右自定义区、D0 的高字")};
+}
+
+// What the register map finds wrong with the page shows beside its lamp and
+// key lists as it is set, and only on that page.
+void TestMainWindow::conflictsOfThePageShowBesideItsLamps()
+{
+    QFETCH(int, tLamp);
+    QFETCH(int, address);
+    QFETCH(QStringList, shown);
+    QVERIFY(m_window->openProject(m_dir->demoProject(), false));
+    selectRow(3);
+    widget<QComboBox>("m_TLight")->setCurrentIndex(tLamp);
+    if (address >= 0) {
+        widget<QSpinBox>("m_RegCnt")->setValue(2);
+        widget<QSpinBox>("m_RegAddress")->setValue(address);
+    }
+    auto* note = widget<QLabel>("pageConflicts");
+    QCOMPARE(note->text(), shown.join(QLatin1Char('\n')));
+    QCOMPARE(note->isVisibleTo(m_window.get()), !shown.isEmpty());
+    selectRow(0);
+    QVERIFY(note->isHidden());
+}
+
 void TestMainWindow::takeOverQuestion()
 {
     QFETCH(QString, list);

@@ -34,6 +34,8 @@ private slots:
     void cancelAsksWhenSettingsChanged();
     void textFieldsUpperCaseAndFilter();
     void rangeLabels();
+    void conflictsShownAsRegistersAreSet_data();
+    void conflictsShownAsRegistersAreSet();
     void emptySaverTextRefused();
     void okWritesEverything();
     void sixDigitModeHidesTheLeftField();
@@ -119,6 +121,41 @@ void TestDlgTextmonitor::rangeLabels()
                  tLamps.contains(QString::fromUtf8("M29为T9灯")) &&
                  tLamps.contains(QString::fromUtf8("M30为T10灯")),
              qPrintable(tLamps));
+}
+
+void TestDlgTextmonitor::conflictsShownAsRegistersAreSet_data()
+{
+    QTest::addColumn<int>("buzzer");    // M address; -1 keeps it
+    QTest::addColumn<int>("keys");      // M address of F1's key bit; -1 keeps it
+    QTest::addColumn<QString>("shown"); // "" when no conflict is shown
+    // As opened, a project of the old defaults: the buzzer is the T10 lamp's M30.
+    QTest::newRow("buzzer on the T10 lamp's bit")
+        << -1 << -1 << QString::fromUtf8("寄存器 M30：一个位有多个用途：T10 指示灯位、蜂鸣器位");
+    QTest::newRow("buzzer just past the T lamps") << 31 << -1 << QString();
+    QTest::newRow("buzzer on the first T lamp's bit")
+        << 20 << -1 << QString::fromUtf8("寄存器 M20：一个位有多个用途：T1 指示灯位、蜂鸣器位");
+    QTest::newRow("buzzer on the F10 lamp's bit")
+        << 19 << -1 << QString::fromUtf8("寄存器 M19：一个位有多个用途：F10 指示灯位、蜂鸣器位");
+    QTest::newRow("keys end on the F1 lamp's bit")
+        << 31 << 1 << QString::fromUtf8("寄存器 M10：一个位有多个用途：F10 按键位、F1 指示灯位");
+    QTest::newRow("keys end just before the F lamps") << 31 << 0 << QString();
+}
+
+// A bit with two uses is shown as the register is set, before OK.
+void TestDlgTextmonitor::conflictsShownAsRegistersAreSet()
+{
+    QFETCH(int, buzzer);
+    QFETCH(int, keys);
+    QFETCH(QString, shown);
+    DlgTextmonitor d(nullptr, m_catalogue, m_project.get());
+    if (buzzer >= 0)
+        child<QSpinBox>(d, "mValBuzzer")->setValue(buzzer);
+    if (keys >= 0)
+        child<QSpinBox>(d, "mValPress")->setValue(keys);
+    auto* note = child<QLabel>(d, "registerConflicts");
+    QCOMPARE(note->text(), shown);
+    QCOMPARE(note->isVisibleTo(&d), !shown.isEmpty());
+    QCOMPARE(m_project->buzzerRegister.address, 30u); // nothing written before OK
 }
 
 void TestDlgTextmonitor::emptySaverTextRefused()

@@ -5,6 +5,7 @@
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
 #include "project/PageRules.h"
+#include "project/StatusBits.h"
 #include "report/RegisterMap.h"
 #include "settings/ProcessValues.h"
 #include "ui/UserPrompt.h"
@@ -380,19 +381,20 @@ void PageEditor::updateRangeTips()
     };
     QString tTip = tr("T灯地址未启用,请在菜单[设置/参数设置/状态控制]栏中勾选[使用T灯地址]");
     if (p.useTLampAddress) {
-        const auto [from, to] = range(p.tLampRegister, 11);
-        tTip =
-            tr("当前[参数设置/状态控制]中[使用T灯地址]范围: %1 - %2, 其中%3为时钟点")
-                .arg(from, to, p.tLampRegister.type + QString::number(p.tLampRegister.address + 8));
+        const auto [from, to] = range(p.tLampRegister, StatusBits::kTLampBits - 1);
+        tTip = tr("当前[参数设置/状态控制]中[使用T灯地址]范围: %1 - %2, 其中%3为时钟点")
+                   .arg(from, to,
+                        p.tLampRegister.type +
+                            QString::number(p.tLampRegister.address + StatusBits::kClockPoint));
     }
     QString fTip = tr("F灯地址未启用,请在菜单[设置/参数设置/状态控制]栏中勾选[使用按键灯地址]");
     if (p.useKeyLampAddress) {
-        const auto [from, to] = range(p.keyLampRegister, 11);
+        const auto [from, to] = range(p.keyLampRegister, StatusBits::kKeyBits - 1);
         fTip = tr("当前[参数设置/状态控制]中[使用按键灯地址]范围: %1 - %2").arg(from, to);
     }
     QString keyTip = tr("按键地址未启用,请在菜单[设置/参数设置/状态控制]栏中勾选[使用按键地址]");
     if (p.useKeyAddress) {
-        const auto [from, to] = range(p.keyRegister, 11);
+        const auto [from, to] = range(p.keyRegister, StatusBits::kKeyBits - 1);
         keyTip = tr("当前[参数设置/状态控制]中[使用按键地址]范围: %1 - %2").arg(from, to);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{ui.labelTLight, ui.m_TLight})

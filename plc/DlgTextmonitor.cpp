@@ -2,6 +2,7 @@
 
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "project/StatusBits.h"
 #include "report/RegisterMap.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
@@ -211,18 +212,21 @@ void DlgTextmonitor::updateRangeLabels()
     auto span = [](const QComboBox* type, const QSpinBox* address, int offset) {
         return type->currentText() + QString::number(address->value() + offset);
     };
-    ui->label_3->setText(
-        tr("范围:%1-%2")
-            .arg(span(ui->mNamePress, ui->mValPress, 0), span(ui->mNamePress, ui->mValPress, 11)));
-    ui->label_7->setText(
-        tr("范围:%1-%2")
-            .arg(span(ui->mNameLight, ui->mValLight, 0), span(ui->mNameLight, ui->mValLight, 11)));
+    // The bits the keys and lamps take, as the panel reads and writes them.
+    const int lastKey = StatusBits::kKeyBits - 1;
+    const int clock = StatusBits::kClockPoint;
+    ui->label_3->setText(tr("范围:%1-%2")
+                             .arg(span(ui->mNamePress, ui->mValPress, 0),
+                                  span(ui->mNamePress, ui->mValPress, lastKey)));
+    ui->label_7->setText(tr("范围:%1-%2")
+                             .arg(span(ui->mNameLight, ui->mValLight, 0),
+                                  span(ui->mNameLight, ui->mValLight, lastKey)));
     ui->label_9->setText(tr("范围:%1-%2  %3为时钟点,%4为T9灯,%5为T10灯")
                              .arg(span(ui->mNameTLight, ui->mValTLight, 0),
-                                  span(ui->mNameTLight, ui->mValTLight, 11),
-                                  span(ui->mNameTLight, ui->mValTLight, 8),
-                                  span(ui->mNameTLight, ui->mValTLight, 9),
-                                  span(ui->mNameTLight, ui->mValTLight, 10)));
+                                  span(ui->mNameTLight, ui->mValTLight, StatusBits::kTLampBits - 1),
+                                  span(ui->mNameTLight, ui->mValTLight, clock),
+                                  span(ui->mNameTLight, ui->mValTLight, clock + 1),
+                                  span(ui->mNameTLight, ui->mValTLight, clock + 2)));
 }
 
 void DlgTextmonitor::showRow(const char* suffix, bool visible)

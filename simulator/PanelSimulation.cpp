@@ -1,5 +1,6 @@
 #include "simulator/PanelSimulation.h"
 
+#include "project/StatusBits.h"
 #include "simulator/PanelDisplay.h"
 
 #include <QMap>
@@ -9,8 +10,7 @@ namespace {
 constexpr int kLeftDigits = 2;
 constexpr int kRightDigits = 4;
 constexpr int kAlarmDigits = 4;
-// T lamps 1..8 and 9..10 in the T lamp register; the bit between them is the clock point.
-constexpr int kClockPointBit = 8;
+constexpr int kClockPointBit = StatusBits::kClockPoint;
 
 } // namespace
 

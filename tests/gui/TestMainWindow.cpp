@@ -65,6 +65,7 @@ private slots:
     void savingAProjectChangedOnDisk();
     void newKeepsTheProjectUntilTheNewOneIsMade();
     void drops();
+    void lampAndKeyRangesInTheTips();
     void conflictsOfThePageShowBesideItsLamps_data();
     void conflictsOfThePageShowBesideItsLamps();
     void takeOverQuestion_data();
@@ -517,6 +518,22 @@ void TestMainWindow::takeOverQuestion_data()
 }
 
 // Taking a number another page holds asks first; No changes nothing.
+// The lists' tips name the bits the panel takes, as the register map counts
+// them: ten for the keys and F lamps, eleven for the T lamps.
+void TestMainWindow::lampAndKeyRangesInTheTips()
+{
+    QVERIFY(m_window->openProject(m_dir->demoProject(), false));
+    selectRow(0);
+    QVERIFY2(widget<QComboBox>("m_TLight")
+                 ->toolTip()
+                 .endsWith(QString::fromUtf8("范围: M20 - M30, 其中M28为时钟点")),
+             qPrintable(widget<QComboBox>("m_TLight")->toolTip()));
+    QVERIFY(
+        widget<QComboBox>("m_KLight")->toolTip().endsWith(QString::fromUtf8("范围: M10 - M19")));
+    QVERIFY(
+        widget<QComboBox>("m_KeyTouch")->toolTip().endsWith(QString::fromUtf8("范围: M0 - M9")));
+}
+
 void TestMainWindow::conflictsOfThePageShowBesideItsLamps_data()
 {
     QTest::addColumn<int>("tLamp");   // chosen for page 3 of the demo; 0 keeps none

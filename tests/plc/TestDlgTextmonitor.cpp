@@ -115,8 +115,12 @@ void TestDlgTextmonitor::rangeLabels()
 {
     DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
     child<QSpinBox>(dialog, "mValPress")->setValue(100);
-    QCOMPARE(child<QLabel>(dialog, "label_3")->text(), QString::fromUtf8("范围:M100-M111"));
+    // The bits the panel takes: ten for the keys and the F lamps, eleven for
+    // the T lamps, as the register map counts them.
+    QCOMPARE(child<QLabel>(dialog, "label_3")->text(), QString::fromUtf8("范围:M100-M109"));
+    QCOMPARE(child<QLabel>(dialog, "label_7")->text(), QString::fromUtf8("范围:M10-M19"));
     const QString tLamps = child<QLabel>(dialog, "label_9")->text();
+    QVERIFY2(tLamps.startsWith(QString::fromUtf8("范围:M20-M30 ")), qPrintable(tLamps));
     QVERIFY2(tLamps.contains(QString::fromUtf8("M28为时钟点")) &&
                  tLamps.contains(QString::fromUtf8("M29为T9灯")) &&
                  tLamps.contains(QString::fromUtf8("M30为T10灯")),

@@ -3,6 +3,7 @@
 #include "editor/CustomItemDelegrate.h"
 #include "editor/ParamText.h"
 #include "plc/CPlcManager.h"
+#include "plc/PlcRegisterTypes.h"
 #include "project/CLedProject.h"
 #include "project/PageRules.h"
 #include "project/StatusBits.h"
@@ -234,10 +235,10 @@ const CPlcModel* PageEditor::plcModel() const
                      : nullptr;
 }
 
-QString PageEditor::firstRegType() const
+QString PageEditor::newPageType() const
 {
     const CPlcModel* model = plcModel();
-    return model && !model->wordTypes().isEmpty() ? model->wordTypes().first()->name() : QString();
+    return model ? PlcRegisterTypes::newPageType(*model) : QString();
 }
 
 void PageEditor::fillRegTypes()
@@ -256,8 +257,14 @@ void PageEditor::showPage(int page)
     if (page == -1 || !m_project || !m_project->isOpen)
         return;
     const CLedProject& p = *m_project;
-    const int typeIndex =
+    int typeIndex =
         ui.m_RegType->findText(p.pageRegType(page), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A type the PLC does not list (the PLC was changed since) is shown as
+    // the page holds it, not as the list's first.
+    if (typeIndex < 0 && !p.pageRegType(page).isEmpty()) {
+        ui.m_RegType->addItem(p.pageRegType(page));
+        typeIndex = ui.m_RegType->count() - 1;
+    }
     ui.m_Describe->setText(p.pageDescription(page));
     // The range first: a value above the last page's maximum would be clamped.
     ui.m_SpinTotal->setValue(int(p.pageTotalDigits(page)));

@@ -41,8 +41,8 @@ public:
     void showPage(int page);
     void showPageLamps();
     void fillRegTypes();
-    // The register type a new page gets: the first of its PLC's list.
-    QString firstRegType() const;
+    // The register type a new page gets: its PLC's own word type.
+    QString newPageType() const;
     void selectCell(int row, int column);
     void updatePreview();
     void updateRangeTips();

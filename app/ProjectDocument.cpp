@@ -4,6 +4,7 @@
 #include "app/RecentFilesMenu.h"
 #include "editor/ProjectHistory.h"
 #include "plc/DlgSetPlc.h"
+#include "plc/PlcRegisterTypes.h"
 #include "project/CLedProject.h"
 #include "project/CLedProjectFile.h"
 #include "project/CompileCheck.h"
@@ -200,8 +201,11 @@ void ProjectDocument::createNew(const QString& portName)
     m_project->link = link;
     m_editor.setProject(m_project.get());
     m_editor.setFilling(true);
-    // A new page stores the register type that its list shows first.
-    m_project->setPageRegType(m_project->addPage(), m_editor.firstRegType());
+    // The registers, the new page's too, in the PLC's own types.
+    m_project->addPage();
+    if (const CPlcModel* plc =
+            m_data.catalogue.findModel(m_project->plcVendorIndex, m_project->plcModelIndex))
+        PlcRegisterTypes::applyToNewProject(*m_project, *plc);
     m_editor.setCurrent(0, 0);
     showPages(0);
     m_editor.updateRangeTips();

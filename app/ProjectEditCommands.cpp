@@ -45,7 +45,7 @@ void ProjectEditCommands::addPage()
     CLedProject& project = *m_document.project();
     m_editor.setFilling(true);
     const int page = project.addPage();
-    project.setPageRegType(page, m_editor.firstRegType());
+    project.setPageRegType(page, m_editor.newPageType());
     afterPageCommand(page, m_actions.pageAdd);
 }
 

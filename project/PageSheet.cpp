@@ -1,6 +1,7 @@
 #include "project/PageSheet.h"
 
 #include "plc/CPlcModel.h"
+#include "plc/PlcRegisterTypes.h"
 #include "project/CLedProject.h"
 #include "project/CsvText.h"
 #include "project/PageRules.h"
@@ -392,9 +393,7 @@ private:
     {
         Row row;
         row.page = CLedProject::newPage(position);
-        row.page.reg.type = m_context.plc.wordTypes().isEmpty()
-                                ? QString()
-                                : m_context.plc.wordTypes().first()->name();
+        row.page.reg.type = PlcRegisterTypes::newPageType(m_context.plc);
         for (int i = 0; i < record.cells.size(); ++i) {
             const QString& cell = record.cells.at(i);
             if (i >= m_columns.size()) {

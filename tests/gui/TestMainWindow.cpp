@@ -105,6 +105,7 @@ private slots:
     void undoAndRedo_data();
     void undoAndRedo();
     void undoStepsOfOneField();
+    void newPagesStoreTheTypeTheyShow_data();
     void newPagesStoreTheTypeTheyShow();
     void plcSwitchRefreshesTheTypeList();
     void tabWalksTheWindowInReadingOrder();
@@ -120,10 +121,11 @@ private:
     {
         return m_window->findChild<T*>(QLatin1String(name));
     }
-    // File New, accepting the PLC link settings dialog as it opens.
-    void newProject()
+    // File New with PLC vendor `vendor` (its first model).
+    void newProject(int vendor = 0)
     {
-        UserPrompt::queueDialogAction([](QDialog& dialog) {
+        UserPrompt::queueDialogAction([vendor](QDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("mPlcType"))->setCurrentIndex(vendor);
             dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
             return dialog.result();
         });
@@ -1293,16 +1295,38 @@ void TestMainWindow::undoStepsOfOneField()
 }
 
 // The register type a page shows is the type it stores.
+void TestMainWindow::newPagesStoreTheTypeTheyShow_data()
+{
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<QString>("bit"); // the PLC's own types, which the panel reads
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Mitsubishi") << 0 << "M"
+                                << "D";
+    QTest::newRow("Siemens") << 1 << "M"
+                             << "VW";
+    QTest::newRow("Generic Modbus") << 4 << "0X"
+                                    << "4X";
+}
+
+// A new project's registers and new pages are in the PLC's own types: the
+// panel reads the image's M and D as those.
 void TestMainWindow::newPagesStoreTheTypeTheyShow()
 {
-    newProject();
+    QFETCH(int, vendor);
+    QFETCH(QString, bit);
+    QFETCH(QString, word);
+    newProject(vendor);
     action("action_frame_add")->trigger();
     CLedProject* project = m_window->currentProject();
+    QCOMPARE(project->plcVendorIndex, quint32(vendor));
     for (int page : {0, 1}) {
         selectRow(page);
-        QVERIFY(!project->pageRegType(page).isEmpty());
+        QCOMPARE(project->pageRegType(page), word);
         QCOMPARE(widget<QComboBox>("m_RegType")->currentText(), project->pageRegType(page));
     }
+    QCOMPARE(project->keyRegister.type, bit);
+    QCOMPARE(project->buzzerRegister.type, bit);
+    QCOMPARE(project->alarmRegister.type, word);
 }
 
 // Another PLC brings its own type list at once; a page keeps its type when

@@ -29,6 +29,8 @@ private slots:
     void refuses_data();
     void refuses();
     void takesANewProjectsValues();
+    void registersTakeTheirPlcsOwnTypes_data();
+    void registersTakeTheirPlcsOwnTypes();
     void takesValuesAtTheirLimits_data();
     void takesValuesAtTheirLimits();
 
@@ -147,6 +149,21 @@ void TestProjectImport::refuses_data()
     QTest::newRow("eleven row texts")
         << "{" + panelOptionsJson({{5, "10"}, {6, rowList(10, "7")}, {7, rowList(11, "A")}}) + "}"
         << "at most 10 texts";
+    const QString mitsubishiBits =
+        QStringLiteral("of FX1S/FX1N/FX2N programming port; use one of: X, Y, M, S, T, C");
+    QTest::newRow("a bit type in lower case")
+        << QByteArray(R"({"keyRegister": {"type": "m"}})")
+        << "\"keyRegister.type\": type \"m\" is not a bit type " + mitsubishiBits;
+    QTest::newRow("a bit type on a page") << QByteArray(R"({"pages": [{"reg": {"type": "X"}}]})")
+                                          << "\"pages[0].reg.type\": type \"X\" is not a word type";
+    QTest::newRow("a page of no type") << QByteArray(R"({"pages": [{"reg": {"type": ""}}]})")
+                                       << "\"pages[0].reg.type\": no type is not a word type";
+    QTest::newRow("a word type for the buzzer")
+        << QByteArray(R"({"buzzerRegister": {"type": "D"}})")
+        << "\"buzzerRegister.type\": type \"D\" is not a bit type " + mitsubishiBits;
+    QTest::newRow("M keys on a Modbus PLC")
+        << QByteArray(R"({"plcVendorIndex": 4, "keyRegister": {"type": "M"}})")
+        << "\"keyRegister.type\": type \"M\" is not a bit type";
     QTest::newRow("a row list without its closing |")
         << "{" + panelOptionsJson({{5, "1"}, {6, "7"}, {7, "A|"}}) + "}"
         << "dynTextValues";
@@ -173,6 +190,41 @@ void TestProjectImport::takesANewProjectsValues()
     QCOMPARE(project.pageCount(), 1);
     QCOMPARE(project.modelName, QStringLiteral("DX-PANEL-9A"));
     QCOMPARE(project.modelIndex, quint32(m_data.models.indexOf(project.modelName)));
+    QCOMPARE(project.pageRegType(0), QStringLiteral("D"));
+}
+
+void TestProjectImport::registersTakeTheirPlcsOwnTypes_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("bit");  // the key register's type
+    QTest::addColumn<QString>("word"); // the alarm's and the page's
+    QTest::newRow("Mitsubishi") << QByteArray("{}") << "M"
+                                << "D";
+    QTest::newRow("Siemens") << QByteArray(R"({"plcVendorIndex": 1})") << "M"
+                             << "VW";
+    QTest::newRow("Generic Modbus") << QByteArray(R"({"plcVendorIndex": 4})") << "0X"
+                                    << "4X";
+    QTest::newRow("a page without a type")
+        << QByteArray(R"({"plcVendorIndex": 1, "pages": [{"reg": {"address": 5}}]})") << "M"
+        << "VW";
+}
+
+// Registers the file leaves out take the types the panel reads the image's M
+// and D as: the PLC's own bit and word types.
+void TestProjectImport::registersTakeTheirPlcsOwnTypes()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, bit);
+    QFETCH(QString, word);
+    CLedProject project;
+    QString error;
+    QVERIFY2(ProjectImport::fromJson(json, QStringLiteral("p.json"), m_data, project, &error),
+             qPrintable(error));
+    QCOMPARE(project.keyRegister.type, bit);
+    QCOMPARE(project.buzzerRegister.type, bit);
+    QCOMPARE(project.alarmRegister.type, word);
+    QCOMPARE(project.extraRegisters[0].type, word);
+    QCOMPARE(project.pageRegType(0), word);
 }
 
 // The last value each rule takes.
@@ -191,6 +243,12 @@ void TestProjectImport::takesValuesAtTheirLimits_data()
     QTest::newRow("the link tables' last slots")
         << QByteArray(R"({"link": {"baudIndex": 15, "dataBitsIndex": 15, "stopBitsIndex": 15, )"
                       R"("parityIndex": 15, "comTypeIndex": 15}})");
+    QTest::newRow("a register not in use keeps any type")
+        << QByteArray(R"({"useAlarm": false, "alarmRegister": {"type": "VW"}})");
+    QTest::newRow("a bit-and-word type as bit and as word")
+        << QByteArray(R"({"keyRegister": {"type": "T"}, "pages": [{"reg": {"type": "T"}}]})");
+    QTest::newRow("a Modbus project left to its defaults")
+        << QByteArray(R"({"plcVendorIndex": 4})");
     QTest::newRow("six digits, five decimals")
         << QByteArray(R"({"pages": [{"totalDigits": 6, "decimals": 5}]})");
 }

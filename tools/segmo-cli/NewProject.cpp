@@ -1,5 +1,6 @@
 #include "tools/segmo-cli/NewProject.h"
 
+#include "plc/PlcRegisterTypes.h"
 #include "project/CLedProject.h"
 #include "project/DataFiles.h"
 
@@ -67,9 +68,11 @@ bool make(const DataFiles& data, const Request& request, CLedProject& project, Q
         return false;
     const int modelIndex = data.models.indexOf(request.model);
     project = CLedProject(request.model, quint32(modelIndex), request.vendor, request.plc);
-    project.link = data.catalogue.findModel(request.vendor, request.plc)->linkDefaults();
+    const CPlcModel& plc = *data.catalogue.findModel(request.vendor, request.plc);
+    project.link = plc.linkDefaults();
     for (quint32 i = 0; i < request.pages; ++i)
         project.addPage();
+    PlcRegisterTypes::applyToNewProject(project, plc);
     project.setCurrentPage(0);
     return true;
 }

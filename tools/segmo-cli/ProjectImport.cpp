@@ -1,12 +1,14 @@
 #include "tools/segmo-cli/ProjectImport.h"
 
 #include "plc/CPlcManager.h"
+#include "plc/PlcRegisterTypes.h"
 #include "project/CLedProject.h"
 #include "project/DataFiles.h"
 #include "tools/segmo-cli/JsonReader.h"
 #include "tools/segmo-cli/NewProject.h"
 #include "tools/segmo-cli/ProjectJson.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -85,6 +87,19 @@ bool applyDataFiles(const DataFiles& data, const QJsonObject& object, CLedProjec
         return false;
     }
     project.modelIndex = position;
+    const CPlcModel& plc = *data.catalogue.findModel(project.plcVendorIndex, project.plcModelIndex);
+    // A page without a type is a new page: it takes the type a new page gets.
+    const QJsonArray pages = object.value(QStringLiteral("pages")).toArray();
+    for (int i = 0; i < pages.size() && i < project.pageCount(); ++i) {
+        if (!pages.at(i)
+                 .toObject()
+                 .value(QStringLiteral("reg"))
+                 .toObject()
+                 .contains(QStringLiteral("type")))
+            project.setPageRegType(i, PlcRegisterTypes::newPageType(plc));
+    }
+    if (!PlcRegisterTypes::check(project, plc, error))
+        return false;
     if (!object.contains(QStringLiteral("currentPage")) && project.pageCount() > 0)
         project.setCurrentPage(0);
     fillLinkDefaults(data.catalogue, object.value(QStringLiteral("link")).toObject(), project);
@@ -103,6 +118,13 @@ bool fromJson(const QByteArray& bytes, const QString& source, const DataFiles& d
         return false;
     NewProject::Request request;
     request.pages = object.contains(QStringLiteral("pages")) ? 0 : 1;
+    // Registers the file leaves out take the types of its own PLC's new project.
+    const int vendor = object.value(QStringLiteral("plcVendorIndex")).toInt(0);
+    const int plc = object.value(QStringLiteral("plcModelIndex")).toInt(0);
+    if (vendor >= 0 && plc >= 0 && data.catalogue.findModel(quint32(vendor), quint32(plc))) {
+        request.vendor = quint32(vendor);
+        request.plc = quint32(plc);
+    }
     return NewProject::make(data, request, project, error) &&
            ProjectJson::fromJson(object, project, error) &&
            applyDataFiles(data, object, project, error);

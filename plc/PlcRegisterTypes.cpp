@@ -12,12 +12,24 @@ const QList<const CPlcAddrType*>& typesOf(const CPlcModel& plc, Use use)
     return use == Use::Bit ? plc.bitTypes() : plc.wordTypes();
 }
 
-// The PLC's own type for the use where it lists it, else its first.
-QString ownType(const CPlcModel& plc, Use use)
+// The image carries a bit only for the type "M", which the panel reads as
+// the PLC's own bit type: it is a bit register on every PLC.
+const QString kImageBit = QStringLiteral("M");
+
+// The types a use takes: the PLC's, and for a bit "M" as well.
+QStringList allowed(const CPlcModel& plc, Use use)
 {
-    const QStringList listed = names(plc, use);
-    const QString& own = use == Use::Bit ? plc.defBit() : plc.defWord();
-    return listed.contains(own) ? own : listed.value(0);
+    QStringList list = names(plc, use);
+    if (use == Use::Bit && !list.contains(kImageBit))
+        list << kImageBit;
+    return list;
+}
+
+// The PLC's own word type where it lists it, else its first.
+QString ownWordType(const CPlcModel& plc)
+{
+    const QStringList listed = names(plc, Use::Word);
+    return listed.contains(plc.defWord()) ? plc.defWord() : listed.value(0);
 }
 
 struct Field
@@ -49,25 +61,26 @@ QStringList names(const CPlcModel& plc, Use use)
 
 QString refusal(const CPlcModel& plc, const QString& type, Use use)
 {
-    const QStringList listed = names(plc, use);
+    const QStringList listed = allowed(plc, use);
     if (listed.contains(type))
         return QString();
     const QString kind = use == Use::Bit ? QStringLiteral("bit") : QStringLiteral("word");
-    const QString shown = type.isEmpty() ? QStringLiteral("no type") : QStringLiteral("type \"%1\"").arg(type);
+    const QString shown =
+        type.isEmpty() ? QStringLiteral("no type") : QStringLiteral("type \"%1\"").arg(type);
     return QStringLiteral("%1 is not a %2 type of %3; use one of: %4")
         .arg(shown, kind, plc.nameFor(1), listed.join(QStringLiteral(", ")));
 }
 
 QString newPageType(const CPlcModel& plc)
 {
-    return ownType(plc, Use::Word);
+    return ownWordType(plc);
 }
 
 void applyToNewProject(CLedProject& project, const CPlcModel& plc)
 {
     for (const Field& field : kFields)
-        (project.*field.reg).type = ownType(plc, field.use);
-    project.extraRegisters[0].type = ownType(plc, Use::Word);
+        (project.*field.reg).type = field.use == Use::Bit ? kImageBit : ownWordType(plc);
+    project.extraRegisters[0].type = ownWordType(plc);
     for (int i = 0; i < project.pageCount(); ++i)
         project.setPageRegType(i, newPageType(plc));
 }

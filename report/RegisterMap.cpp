@@ -121,7 +121,10 @@ QStringList typeWarnings(const QVector<PanelSimulation::Use>& uses, const CLedPr
         // A register without a type (a new page) is read as the panel reads
         // it: nothing was chosen that the panel could read otherwise.
         const CLedRegister* source = ChosenRegister::sourceOf(described, uses.at(i));
-        if (!source || source->type.isEmpty() || types.at(i) == read || read.isEmpty())
+        // "M" is the image's only bit, read as the PLC's own bit type: the
+        // one way to name a bit on a PLC whose bit type has another name.
+        const bool imageBit = reg.bit && types.at(i) == QLatin1String("M");
+        if (!source || source->type.isEmpty() || types.at(i) == read || read.isEmpty() || imageBit)
             continue;
         auto found = std::find_if(sent.begin(), sent.end(), [&](const Sent& s) {
             return s.type == types.at(i) && s.bit == reg.bit;

@@ -1304,12 +1304,12 @@ void TestMainWindow::newPagesStoreTheTypeTheyShow_data()
                                 << "D";
     QTest::newRow("Siemens") << 1 << "M"
                              << "VW";
-    QTest::newRow("Generic Modbus") << 4 << "0X"
-                                    << "4X";
+    QTest::newRow("Generic Modbus") << 4 << "M"
+                                    << "4X"; // M: the image's bit, read as a coil
 }
 
-// A new project's registers and new pages are in the PLC's own types: the
-// panel reads the image's M and D as those.
+// A new project's words and new pages are in the PLC's own word type, as the
+// panel reads the image's words; its bits are M, the image's bit.
 void TestMainWindow::newPagesStoreTheTypeTheyShow()
 {
     QFETCH(int, vendor);

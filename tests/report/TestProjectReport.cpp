@@ -316,12 +316,13 @@ void TestProjectReport::typesThePanelReadsAsAnother_data()
                        "VW: V7",
                        "registers of type AIW go to the panel as D, which it reads as the "
                        "PLC's VW: AIW10, AIW12"};
-    QTest::newRow("Modbus input registers and a bit M")
-        << modbus << 0 << QStringList{"4X 100", "3X 100", "M 3"}
-        << QStringList{"registers of type 3X go to the panel as D, which it reads as the PLC's "
-                       "4X: 3X100",
-                       "registers of type M go to the panel as M, which it reads as the PLC's "
-                       "0X: M3"};
+    // M is the image's bit, the one way to a coil; 0X is a word in the image.
+    QTest::newRow("Modbus input registers, a coil by name, a bit M")
+        << modbus << 0 << QStringList{"4X 100", "3X 100", "0X 7", "M 3"}
+        << QStringList{"registers of type 0X go to the panel as D, which it reads as the PLC's "
+                       "4X: 0X7",
+                       "registers of type 3X go to the panel as D, which it reads as the PLC's "
+                       "4X: 3X100"};
     QTest::newRow("a page without a type is read as the image reads it")
         << siemens << 0 << QStringList{"- 100"} << QStringList();
     QTest::newRow("no PLC: nothing to compare") << -1 << 0 << QStringList{"T 5"} << QStringList();

@@ -161,9 +161,10 @@ void TestProjectImport::refuses_data()
     QTest::newRow("a word type for the buzzer")
         << QByteArray(R"({"buzzerRegister": {"type": "D"}})")
         << "\"buzzerRegister.type\": type \"D\" is not a bit type " + mitsubishiBits;
-    QTest::newRow("M keys on a Modbus PLC")
-        << QByteArray(R"({"plcVendorIndex": 4, "keyRegister": {"type": "M"}})")
-        << "\"keyRegister.type\": type \"M\" is not a bit type";
+    QTest::newRow("word-type keys on a Modbus PLC")
+        << QByteArray(R"({"plcVendorIndex": 4, "keyRegister": {"type": "4X"}})")
+        << "\"keyRegister.type\": type \"4X\" is not a bit type of Modbus RTU slave; use one "
+           "of: 0X, 1X, M";
     QTest::newRow("a row list without its closing |")
         << "{" + panelOptionsJson({{5, "1"}, {6, "7"}, {7, "A|"}}) + "}"
         << "dynTextValues";
@@ -196,21 +197,23 @@ void TestProjectImport::takesANewProjectsValues()
 void TestProjectImport::registersTakeTheirPlcsOwnTypes_data()
 {
     QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<QString>("bit");  // the key register's type
+    QTest::addColumn<QString>("bit");  // the key register's type: M, the image's bit
     QTest::addColumn<QString>("word"); // the alarm's and the page's
     QTest::newRow("Mitsubishi") << QByteArray("{}") << "M"
                                 << "D";
     QTest::newRow("Siemens") << QByteArray(R"({"plcVendorIndex": 1})") << "M"
                              << "VW";
-    QTest::newRow("Generic Modbus") << QByteArray(R"({"plcVendorIndex": 4})") << "0X"
+    // The image's bit, which the panel reads as a coil.
+    QTest::newRow("Generic Modbus") << QByteArray(R"({"plcVendorIndex": 4})") << "M"
                                     << "4X";
     QTest::newRow("a page without a type")
         << QByteArray(R"({"plcVendorIndex": 1, "pages": [{"reg": {"address": 5}}]})") << "M"
         << "VW";
 }
 
-// Registers the file leaves out take the types the panel reads the image's M
-// and D as: the PLC's own bit and word types.
+// Registers the file leaves out are named as the panel reads them: bits M
+// (the image's bit, read as the PLC's own bit type), words in the PLC's own
+// word type.
 void TestProjectImport::registersTakeTheirPlcsOwnTypes()
 {
     QFETCH(QByteArray, json);
@@ -249,6 +252,8 @@ void TestProjectImport::takesValuesAtTheirLimits_data()
         << QByteArray(R"({"keyRegister": {"type": "T"}, "pages": [{"reg": {"type": "T"}}]})");
     QTest::newRow("a Modbus project left to its defaults")
         << QByteArray(R"({"plcVendorIndex": 4})");
+    QTest::newRow("Modbus keys as coils, by their own name")
+        << QByteArray(R"({"plcVendorIndex": 4, "keyRegister": {"type": "0X"}})");
     QTest::newRow("six digits, five decimals")
         << QByteArray(R"({"pages": [{"totalDigits": 6, "decimals": 5}]})");
 }

@@ -3,6 +3,7 @@
 #include "editor/CustomItemDelegrate.h"
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "project/PanelOptionFields.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
 #include "ui/UserPrompt.h"
@@ -50,7 +51,13 @@ DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, const CPlcManager& catalog
         table->setItemDelegateForColumn(1, new CustomItemDelegrate(valuePattern(), 5, table));
         table->setItemDelegateForColumn(2, new CustomItemDelegrate(contentPattern(), 24, table));
         CLedPanelOptions& options = m_project->options();
-        ui->m_TextCnt->setValue(int(qMin<quint32>(options.dynTextRows(), 10)));
+        // The ranges of the options' rules.
+        const PanelOptionFields::Field& rows = PanelOptionFields::of(CLedPanelOptions::DynTextRows);
+        const PanelOptionFields::Field& speed =
+            PanelOptionFields::of(CLedPanelOptions::DynTextSpeed);
+        ui->m_TextCnt->setRange(int(rows.min), int(rows.max));
+        ui->m_Speed->setRange(int(PanelOptionFields::firstChoice(speed)), int(speed.max));
+        ui->m_TextCnt->setValue(int(qMin<quint32>(options.dynTextRows(), rows.max)));
         rebuildRows();
         ui->m_CheckSet->setChecked(options.dynTextSlide() != 0);
         ui->m_Speed->setValue(int(options.dynTextSpeed()));

@@ -2,6 +2,7 @@
 
 #include "plc/CPlcManager.h"
 #include "project/CLedProject.h"
+#include "project/PanelOptionFields.h"
 #include "project/StatusBits.h"
 #include "report/RegisterMap.h"
 #include "settings/WindowGeometry.h"
@@ -54,8 +55,16 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
     ui->setupUi(this);
     for (QLabel* label : {ui->label_3, ui->label_7, ui->label_9, ui->labelSaverNote})
         label->setStyleSheet(kRed);
-    for (int seconds = 1; seconds <= 255; ++seconds)
-        ui->mBootTime->addItem(QString::number(seconds));
+    using O = CLedPanelOptions;
+    const std::pair<QComboBox*, O::Option> numbers[] = {{ui->mSpeed, O::ScreenSaverSpeed},
+                                                        {ui->mScreenLight, O::DisplayBrightness},
+                                                        {ui->mBootSpeed, O::BootTextSpeed},
+                                                        {ui->mBootTime, O::BootTextTime}};
+    for (const auto& [list, option] : numbers) {
+        const PanelOptionFields::Field& field = PanelOptionFields::of(option);
+        for (quint32 n = PanelOptionFields::firstChoice(field); n <= field.max; ++n)
+            list->addItem(QString::number(n));
+    }
     ui->mBootTime->setCurrentIndex(8);
     for (int minutes = 0; minutes <= 59; ++minutes)
         ui->comboBox_screensavertimer->addItem(QString::number(minutes));

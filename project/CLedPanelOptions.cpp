@@ -1,55 +1,13 @@
 #include "project/CLedPanelOptions.h"
 
+#include "project/PanelOptionFields.h"
+
 CLedPanelOptions::CLedPanelOptions()
 {
-    m_texts = QStringList{
-        QStringLiteral("0"), // sixDigitMode
-        QString(),           // screenSaverText
-        QStringLiteral("4"), // displayBrightness
-        QStringLiteral("1"), // dynTextSlide
-        QStringLiteral("1"), // dynTextSpeed
-        QStringLiteral("0"), // dynTextRows
-        QString(),           // dynTextValues
-        QString(),           // dynTextContents
-        QStringLiteral("1"), // screenSaverSlide
-        QStringLiteral("1"), // screenSaverSpeed
-        QStringLiteral("0"), // bootTextEnabled
-        QStringLiteral("1"), // bootTextSlide
-        QStringLiteral("1"), // bootTextSpeed
-        QStringLiteral("5"), // bootTextTime
-        QStringLiteral("-"), // bootText
-        QString(),           // tLampPage
-        QString(),           // fLampPage
-        QString(),           // fKeyPage
-        QString(),           // tLampFlicker
-        QString(),           // fLampFlicker
-        QString(),           // navLampsOff
-    };
+    for (const PanelOptionFields::Field* field = PanelOptionFields::begin();
+         field != PanelOptionFields::end(); ++field)
+        m_texts << QString::fromLatin1(field->initial);
 }
-
-namespace {
-
-// The text stored for an option: a speed of 0 or 1 is 1, a boot time of 0
-// is 5. (An empty text stays empty: it stands for the option's default, and
-// a new project's file keeps it so.)
-QString normalised(CLedPanelOptions::Option option, const QString& text)
-{
-    using O = CLedPanelOptions;
-    const auto atLeast = [&text](quint32 limit, quint32 replacement) {
-        return text.toUInt() > limit ? text : QString::number(replacement);
-    };
-    switch (option) {
-    case O::ScreenSaverSpeed:
-    case O::BootTextSpeed:
-        return atLeast(1, 1);
-    case O::BootTextTime:
-        return atLeast(0, 5);
-    default:
-        return text;
-    }
-}
-
-} // namespace
 
 void CLedPanelOptions::setTexts(const QStringList& texts)
 {
@@ -57,22 +15,18 @@ void CLedPanelOptions::setTexts(const QStringList& texts)
     while (m_texts.size() < kCount)
         m_texts.append(QString());
     for (int option = 0; option < kCount; ++option)
-        m_texts[option] = normalised(Option(option), m_texts.at(option));
+        m_texts[option] =
+            PanelOptionFields::stored(PanelOptionFields::of(Option(option)), m_texts.at(option));
 }
 
 void CLedPanelOptions::setText(Option option, const QString& text)
 {
-    m_texts[option] = normalised(option, text);
+    m_texts[option] = PanelOptionFields::stored(PanelOptionFields::of(option), text);
 }
 
 quint32 CLedPanelOptions::readUnsigned(Option option) const
 {
-    return m_texts.at(option).toUInt();
-}
-
-quint32 CLedPanelOptions::readUnsignedOr(Option option, quint32 fallback) const
-{
-    return m_texts.at(option).isEmpty() ? fallback : readUnsigned(option);
+    return PanelOptionFields::read(PanelOptionFields::of(option), m_texts.at(option));
 }
 
 void CLedPanelOptions::setNumber(Option option, quint32 value)
@@ -107,7 +61,7 @@ void CLedPanelOptions::setScreenSaverText(const QString& text)
 
 quint32 CLedPanelOptions::displayBrightness() const
 {
-    return readUnsignedOr(DisplayBrightness, 4);
+    return readUnsigned(DisplayBrightness);
 }
 
 void CLedPanelOptions::setDisplayBrightness(quint32 value)
@@ -127,8 +81,7 @@ void CLedPanelOptions::setDynTextSlide(bool on)
 
 quint32 CLedPanelOptions::dynTextSpeed() const
 {
-    const quint32 value = readUnsignedOr(DynTextSpeed, 1);
-    return value == 0 ? 1 : value;
+    return readUnsigned(DynTextSpeed);
 }
 
 void CLedPanelOptions::setDynTextSpeed(quint32 value)

@@ -3,9 +3,9 @@
 #include <QStringList>
 
 // The 21 panel option texts of a project, addressed by position. Numbers are
-// kept as decimal text and flags as "1"/"0". A text is normalised as it is
-// stored (a boot time of 0 becomes "5", a speed of 0 becomes "1"), and an
-// empty text reads as its option's default, so the getters only read.
+// kept as decimal text and flags as "1"/"0". Each option's rule (a new
+// project's text, how an empty text or a 0 reads, what is stored) is its
+// field in PanelOptionFields, so the getters only read.
 class CLedPanelOptions
 {
 public:
@@ -98,7 +98,6 @@ public:
 private:
     quint32 readUnsigned(Option option) const;
     // An empty text reads as `fallback`.
-    quint32 readUnsignedOr(Option option, quint32 fallback) const;
     void setNumber(Option option, quint32 value);
     void setFlag(Option option, bool on);
 

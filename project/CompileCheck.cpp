@@ -1,6 +1,7 @@
 #include "project/CompileCheck.h"
 
 #include "project/CLedProject.h"
+#include "project/PanelOptionFields.h"
 
 #include <QCoreApplication>
 #include <limits>
@@ -121,15 +122,17 @@ QString pagesProblem(const CLedProject& p)
 QString optionsProblem(const CLedProject& project)
 {
     const CLedPanelOptions& o = project.options();
-    const QString bytes =
-        firstOverLimit({{QStringLiteral("dynTextRows"), o.dynTextRows(), 255},
-                        {QStringLiteral("dynTextSpeed"), o.dynTextSpeed(), 255},
-                        {QStringLiteral("screenSaverSpeed"), o.screenSaverSpeed(), 255},
-                        {QStringLiteral("bootTextSpeed"), o.bootTextSpeed(), 255},
-                        {QStringLiteral("bootTextTime"), o.bootTextTime(), 255},
-                        {QStringLiteral("displayBrightness"), o.displayBrightness(), 255}});
-    if (!bytes.isEmpty())
-        return bytes;
+    // The numbers the image holds in a byte each, as the options read them.
+    for (const PanelOptionFields::Field* field = PanelOptionFields::begin();
+         field != PanelOptionFields::end(); ++field) {
+        if (field->kind != PanelOptionFields::Kind::Number)
+            continue;
+        const QString problem =
+            firstOverLimit({{QString::fromLatin1(field->name),
+                             PanelOptionFields::read(*field, o.text(field->option)), 255}});
+        if (!problem.isEmpty())
+            return problem;
+    }
     const QChar nul(0);
     const CLedPanelOptions::Rows rows(o);
     for (int j = 0; j < int(o.dynTextRows()); ++j) {

@@ -1,6 +1,7 @@
 #include "project/PanelOptionRules.h"
 
 #include "project/CLedPanelOptions.h"
+#include "project/PanelOptionFields.h"
 
 #include <QRegularExpression>
 
@@ -9,32 +10,6 @@ namespace PanelOptionRules {
 namespace {
 
 using Option = CLedPanelOptions::Option;
-
-struct NumberRule
-{
-    Option option;
-    const char* name;
-    quint32 min;
-    quint32 max;
-};
-
-// Flags are 0 or 1. Speeds of 0 and a boot time of 0 read as the smallest
-// valid value, so files that hold them load; every empty number reads as
-// its initial value.
-constexpr NumberRule kNumbers[] = {
-    {CLedPanelOptions::SixDigitMode, "sixDigitMode", 0, 1},
-    {CLedPanelOptions::DisplayBrightness, "displayBrightness", 1, 8},
-    {CLedPanelOptions::DynTextSlide, "dynTextSlide", 0, 1},
-    {CLedPanelOptions::DynTextSpeed, "dynTextSpeed", 0, 10},
-    {CLedPanelOptions::DynTextRows, "dynTextRows", 0, kMaxDynamicRows},
-    {CLedPanelOptions::ScreenSaverSlide, "screenSaverSlide", 0, 1},
-    {CLedPanelOptions::ScreenSaverSpeed, "screenSaverSpeed", 0, 8},
-    {CLedPanelOptions::BootTextEnabled, "bootTextEnabled", 0, 1},
-    {CLedPanelOptions::BootTextSlide, "bootTextSlide", 0, 1},
-    {CLedPanelOptions::BootTextSpeed, "bootTextSpeed", 0, 8},
-    {CLedPanelOptions::BootTextTime, "bootTextTime", 0, 255},
-    {CLedPanelOptions::NavLampsOff, "navLampsOff", 0, 1},
-};
 
 QString where(Option option, const char* name)
 {
@@ -48,7 +23,7 @@ bool isDisplayText(const QString& text, bool mayBeEmpty)
     return (mayBeEmpty || !text.isEmpty()) && rule.match(text).hasMatch();
 }
 
-QString checkNumber(const QString& text, const NumberRule& rule)
+QString checkNumber(const QString& text, const PanelOptionFields::Field& rule)
 {
     if (text.isEmpty())
         return QString();
@@ -123,8 +98,12 @@ QString check(const QStringList& options)
         return QStringLiteral("a project has %1 panel options, not %2")
             .arg(CLedPanelOptions::kCount)
             .arg(options.size());
-    for (const NumberRule& rule : kNumbers) {
-        if (const QString problem = checkNumber(options.at(rule.option), rule); !problem.isEmpty())
+    for (const PanelOptionFields::Field* rule = PanelOptionFields::begin();
+         rule != PanelOptionFields::end(); ++rule) {
+        if (rule->kind == PanelOptionFields::Kind::Text)
+            continue;
+        if (const QString problem = checkNumber(options.at(rule->option), *rule);
+            !problem.isEmpty())
             return problem;
     }
     const std::pair<Option, const char*> texts[] = {

@@ -333,19 +333,24 @@ void TestCLedProject::optionNormalisation_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<quint32>("reads");
-    QTest::addColumn<QString>("storedAfter"); // as the texts keep it (an empty text stays)
+    // As the texts keep it: an empty text stays, except where a 0 or an empty
+    // text reads as another value (speeds, the boot time), which is stored.
+    QTest::addColumn<QString>("storedAfter");
 
     using O = CLedPanelOptions;
     QTest::newRow("saver speed 0") << int(O::ScreenSaverSpeed) << "0" << 1u << "1";
     QTest::newRow("saver speed 1") << int(O::ScreenSaverSpeed) << "1" << 1u << "1";
+    QTest::newRow("saver speed empty") << int(O::ScreenSaverSpeed) << "" << 1u << "1";
+    QTest::newRow("boot time empty") << int(O::BootTextTime) << "" << 5u << "5";
     QTest::newRow("saver speed 3") << int(O::ScreenSaverSpeed) << "3" << 3u << "3";
     QTest::newRow("boot speed x") << int(O::BootTextSpeed) << "x" << 1u << "1";
     QTest::newRow("boot time 0") << int(O::BootTextTime) << "0" << 5u << "5";
     QTest::newRow("boot time 2") << int(O::BootTextTime) << "2" << 2u << "2";
     QTest::newRow("brightness empty") << int(O::DisplayBrightness) << "" << 4u << "";
     QTest::newRow("dyn slide empty") << int(O::DynTextSlide) << "" << 0u << "";
-    QTest::newRow("dyn speed empty") << int(O::DynTextSpeed) << "" << 1u << "";
-    QTest::newRow("dyn speed 0") << int(O::DynTextSpeed) << "0" << 1u << "0";
+    // The dynamic text's speed follows the other speeds' rule.
+    QTest::newRow("dyn speed empty") << int(O::DynTextSpeed) << "" << 1u << "1";
+    QTest::newRow("dyn speed 0") << int(O::DynTextSpeed) << "0" << 1u << "1";
     QTest::newRow("dyn rows empty") << int(O::DynTextRows) << "" << 0u << "";
     QTest::newRow("nav empty") << int(O::NavLampsOff) << "" << 0u << "";
     QTest::newRow("nav 1") << int(O::NavLampsOff) << "1" << 1u << "1";

@@ -1,5 +1,6 @@
 // Segmo: the LED text-monitor panel programmer.
 #include "SegmoBuild.h"
+#include "app/ApplicationIdentity.h"
 #include "app/LanguageSetup.h"
 #include "app/MainWindow.h"
 #include "app/StartOptions.h"
@@ -45,10 +46,7 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     QApplication::setStyle(new WindowStyle);
-    // The window matches the installed desktop entry (icon, task bar): the
-    // entry's name, and WM_CLASS "Segmo" however the program was started.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.segmo.Segmo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Segmo"));
+    ApplicationIdentity::set();
     initTranslationResources();
     LanguageSetup::applyLanguage();
 
@@ -63,9 +61,6 @@ int main(int argc, char* argv[])
         window.setStartupProject(options.path());
     InterruptWatcher interrupt([&window] { window.endOnSignal(); });
     window.show();
-    // Named only now: X11 has taken the window class from the name above.
-    QCoreApplication::setOrganizationName(QStringLiteral("Kavio"));
-    QCoreApplication::setApplicationName(QStringLiteral("recent pro files"));
     // The start-up benchmark measures up to the first idle moment; the window
     // is closed as a user closes it (its geometry is stored).
     if (qEnvironmentVariableIsSet("SEGMO_QUIT_WHEN_IDLE"))

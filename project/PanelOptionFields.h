@@ -18,12 +18,12 @@ enum class Kind
 struct Field
 {
     CLedPanelOptions::Option option;
-    const char* name;    // as import and compile name it
+    const char* name; // as import and compile name it
     Kind kind;
     const char* initial; // a new project's text
     quint32 min;         // the editors' range (numbers and flags)
     quint32 max;
-    quint32 emptyReads;  // what an empty text reads as
+    quint32 emptyReads; // what an empty text reads as
     // Non-zero: an empty text or 0 reads as this, and is stored as it.
     quint32 zeroReads;
 };

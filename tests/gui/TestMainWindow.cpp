@@ -1,5 +1,6 @@
 #include "ProgramDir.h"
 #include "TestFiles.h"
+#include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
 #include "app/ToolCommands.h"
 #include "app/WebSite.h"
@@ -96,6 +97,7 @@ private slots:
     void statusBarWithoutProject();
     void downloadProgressBelongsToItsProject();
     void screenReaderNamesThePanel();
+    void screenReaderNamesTheApplication();
     void statusBarFollowsTheDesktop();
     void deletedRecentFileIsHidden();
     void failedOpenKeepsTheOpenProject_data();
@@ -1075,6 +1077,21 @@ void TestMainWindow::screenReaderNamesThePanel()
 
 // The status bar's texts take the desktop's font and the theme's text
 // colour: a 14-point desktop gets 14-point texts, a dark theme light ones.
+// A screen reader announces the application by name, also once the window
+// is shown (it was renamed to "recent pro files" then).
+void TestMainWindow::screenReaderNamesTheApplication()
+{
+    const QString before = QCoreApplication::applicationName();
+    ApplicationIdentity::set();
+    auto restore = qScopeGuard([&] { QCoreApplication::setApplicationName(before); });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application);
+    QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Segmo"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.segmo.Segmo"));
+}
+
 void TestMainWindow::statusBarFollowsTheDesktop()
 {
     const QFont before = QApplication::font();

@@ -34,6 +34,8 @@ private slots:
     void cancelAsksWhenSettingsChanged();
     void textFieldsUpperCaseAndFilter();
     void rangeLabels();
+    void numberListsOfferWhatTheImageReads_data();
+    void numberListsOfferWhatTheImageReads();
     void conflictsShownAsRegistersAreSet_data();
     void conflictsShownAsRegistersAreSet();
     void emptySaverTextRefused();
@@ -125,6 +127,39 @@ void TestDlgTextmonitor::rangeLabels()
                  tLamps.contains(QString::fromUtf8("M29为T9灯")) &&
                  tLamps.contains(QString::fromUtf8("M30为T10灯")),
              qPrintable(tLamps));
+}
+
+void TestDlgTextmonitor::numberListsOfferWhatTheImageReads_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("first"); // 0 reads as 1 (or 5 seconds): not offered
+    QTest::addColumn<QString>("last");
+    QTest::newRow("screen saver speed") << "mSpeed"
+                                        << "1"
+                                        << "8";
+    QTest::newRow("brightness") << "mScreenLight"
+                                << "1"
+                                << "8";
+    QTest::newRow("boot text speed") << "mBootSpeed"
+                                     << "1"
+                                     << "8";
+    QTest::newRow("boot time, up to a byte") << "mBootTime"
+                                             << "1"
+                                             << "255";
+}
+
+// The lists offer the options' ranges, each value once.
+void TestDlgTextmonitor::numberListsOfferWhatTheImageReads()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    DlgTextmonitor d(nullptr, m_catalogue, m_project.get());
+    auto* numbers = d.findChild<QComboBox*>(list);
+    QVERIFY(numbers);
+    QCOMPARE(numbers->itemText(0), first);
+    QCOMPARE(numbers->itemText(numbers->count() - 1), last);
+    QCOMPARE(numbers->count(), last.toInt() - first.toInt() + 1);
 }
 
 void TestDlgTextmonitor::conflictsShownAsRegistersAreSet_data()

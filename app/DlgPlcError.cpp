@@ -1,5 +1,6 @@
 #include "app/DlgPlcError.h"
 
+#include "ui/ReadableColour.h"
 #include "ui_DlgPlcError.h"
 
 namespace {
@@ -24,7 +25,15 @@ const char* const kSupportPhone = "400-800-2025";
 DlgPlcError::DlgPlcError(QWidget* parent) : QDialog(parent), ui(new Ui::DlgPlcError)
 {
     ui->setupUi(this);
-    ui->mText->setHtml(helpHtml());
+    // The help's red, black and blue, as they read on this theme.
+    const QColor base = ui->mText->palette().color(QPalette::Base);
+    QString html = helpHtml();
+    const std::pair<const char*, Qt::GlobalColor> colours[] = {
+        {"red", Qt::red}, {"black", Qt::black}, {"blue", Qt::blue}};
+    for (const auto& [name, colour] : colours)
+        html.replace(QStringLiteral("color:%1;").arg(QLatin1String(name)),
+                     QStringLiteral("color:%1;").arg(ReadableColour::on(colour, base).name()));
+    ui->mText->setHtml(html);
 }
 
 DlgPlcError::~DlgPlcError() = default;

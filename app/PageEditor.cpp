@@ -9,6 +9,7 @@
 #include "project/StatusBits.h"
 #include "report/RegisterMap.h"
 #include "settings/ProcessValues.h"
+#include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 #include "ui_MainWindow.h"
 
@@ -214,7 +215,7 @@ void PageEditor::rebuildPageTable(int page)
     table->setRowCount(m_project->pageCount());
     for (int row = 0; row < m_project->pageCount(); ++row) {
         QTableWidgetItem* index = centred(QString::number(row));
-        index->setBackground(QColor(230, 230, 230));
+        ReadableColour::setIndexColours(*index, *table);
         index->setFlags(index->flags() & ~Qt::ItemIsEditable);
         table->setItem(row, 0, index);
         QTableWidgetItem* param = centred(m_project->pageParamText(row).toUpper());

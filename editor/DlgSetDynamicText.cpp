@@ -6,6 +6,7 @@
 #include "project/PanelOptionFields.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
+#include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
 #include "ui_DlgSetDynamicText.h"
@@ -100,7 +101,7 @@ void DlgSetDynamicText::rebuildRows()
     for (int row = 0; row < rows; ++row) {
         auto* index = new QTableWidgetItem(QString::number(row));
         index->setTextAlignment(Qt::AlignCenter);
-        index->setBackground(QColor(230, 230, 230));
+        ReadableColour::setIndexColours(*index, *table);
         index->setFlags(index->flags() & ~Qt::ItemIsEditable);
         auto* value = new QTableWidgetItem(QString::number(m_project->rowValue(row)));
         value->setTextAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "report/RegisterMap.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
+#include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
 #include "ui_DlgTextmonitor.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const QString kGeometryName = QStringLiteral("DlgTextMonitor");
-const QString kRed = QStringLiteral("QLabel{color:rgba(255, 0, 0, 255);}");
 
 // Selects the entry whose text is the number; none when no entry is.
 void selectNumber(QComboBox* list, quint32 value)
@@ -54,7 +54,9 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
 {
     ui->setupUi(this);
     for (QLabel* label : {ui->label_3, ui->label_7, ui->label_9, ui->labelSaverNote})
-        label->setStyleSheet(kRed);
+        label->setStyleSheet(
+            QStringLiteral("QLabel{color:%1;}")
+                .arg(ReadableColour::on(Qt::red, palette().color(QPalette::Window)).name()));
     using O = CLedPanelOptions;
     const std::pair<QComboBox*, O::Option> numbers[] = {{ui->mSpeed, O::ScreenSaverSpeed},
                                                         {ui->mScreenLight, O::DisplayBrightness},

@@ -5,6 +5,7 @@
 #include "serial/QSerialThread.h"
 #include "serial/SerialTransport.h"
 #include "settings/WindowGeometry.h"
+#include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
 #include "ui_DlgDownProgress.h"
@@ -162,7 +163,8 @@ void DlgDownProgress::on_serial_log(const QString& strText, const QColor& clr)
     time->setTextAlignment(Qt::AlignCenter);
     auto* text = new QTableWidgetItem(strText);
     text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    text->setForeground(clr);
+    // The job's colours (blue done, red failed) as they read on this theme.
+    text->setForeground(ReadableColour::on(clr, log->palette().color(QPalette::Base)));
     for (QTableWidgetItem* item : {time, text})
         item->setFlags(Qt::ItemIsEnabled);
     log->setItem(row, 0, time);

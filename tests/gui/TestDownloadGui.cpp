@@ -7,6 +7,7 @@
 #include "serial/SerialSleep.h"
 #include "serial/SerialTransport.h"
 #include "settings/ProcessValues.h"
+#include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 
 #include <QAction>
@@ -257,7 +258,8 @@ void TestDownloadGui::failureIsLoggedInRed()
     download()->trigger();
     QVERIFY(ended);
     QVERIFY(rows.size() >= 2);
-    const QColor red(255, 0, 0);
+    // The job's red, as it reads on the log's white.
+    const QColor red = ReadableColour::on(QColor(255, 0, 0), Qt::white);
     QCOMPARE(rows.at(rows.size() - 2).text, QString::fromUtf8("下载失败..."));
     QCOMPARE(rows.at(rows.size() - 2).colour, red);
     QVERIFY2(rows.last().text.startsWith(QLatin1String("0x800")), qPrintable(rows.last().text));

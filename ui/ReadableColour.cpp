@@ -16,8 +16,7 @@ double channel(double value)
 
 double luminance(const QColor& c)
 {
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 QColor blend(const QColor& from, const QColor& to, double share)

@@ -1,6 +1,7 @@
 #include "update/CDlgUpdate.h"
 
 #include "SegmoBuild.h"
+#include "ui/ReadableColour.h"
 #include "update/DialogUnits.h"
 #include "update/HostEnvironment.h"
 #include "update/TransferTexts.h"
@@ -20,10 +21,12 @@ QString idName(int id)
     return QStringLiteral("id%1").arg(id);
 }
 
+// The label's colour, as it reads on the theme's window colour.
 void colour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText,
+                     ReadableColour::on(colour, palette.color(QPalette::Window)));
     label->setPalette(palette);
     label->setAutoFillBackground(false); // drawn on a transparent background
 }

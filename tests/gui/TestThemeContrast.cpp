@@ -102,13 +102,13 @@ void TestThemeContrast::ratioAtItsLimits_data()
     QTest::addColumn<bool>("kept");
     QTest::newRow("blue on white, 8.6:1") << QColor(Qt::blue) << QColor(Qt::white) << true;
     QTest::newRow("red on white, 4.0:1") << QColor(Qt::red) << QColor(Qt::white) << false;
-    QTest::newRow("#767676 on white, 4.54:1") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white)
-                                              << true;
-    QTest::newRow("#777777 on white, 4.48:1") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white)
-                                              << false;
+    QTest::newRow("#767676 on white, 4.54:1")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << true;
+    QTest::newRow("#777777 on white, 4.48:1")
+        << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << false;
     QTest::newRow("black on a dark grey") << QColor(Qt::black) << QColor(53, 53, 53) << false;
-    QTest::newRow("white on #767676, 4.54:1") << QColor(Qt::white) << QColor(0x76, 0x76, 0x76)
-                                              << true;
+    QTest::newRow("white on #767676, 4.54:1")
+        << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << true;
 }
 
 // A colour that reads is kept; one that does not is brought to 4.5:1 and

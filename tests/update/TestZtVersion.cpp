@@ -3,6 +3,7 @@
 #include "TestHttpServer.h"
 #include "UpdateDescriptor.h"
 #include "ZtVersionLibrary.h"
+#include "ui/ReadableColour.h"
 #include "update/VersionTexts.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ private slots:
     void noSecondCheckWhileOneRuns();
     void dialogTexts_data();
     void dialogTexts();
+    void dialogColoursReadOnADarkTheme();
     void showAlwaysWithoutAutoCheck();
     void dialogOpensOverTheHostWindow_data();
     void dialogOpensOverTheHostWindow();
@@ -381,6 +383,39 @@ void TestZtVersion::dialogTexts()
     QCOMPARE(m_server.countRequests(notesPath), 1);
     settle();
     m_server.clearRoutes(); // the next poll must not find a newer version
+    waitForStatus(1);
+}
+
+// The versions' blue and red and the grey status read at 4.5:1 on a dark
+// theme too (a fixed blue on dark grey was 1.8:1).
+void TestZtVersion::dialogColoursReadOnADarkTheme()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    m_lib.updateAuto(1);
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179"));
+    auto poor = std::make_shared<QStringList>();
+    auto shown = std::make_shared<bool>(false);
+    whenDialogShows(QStringLiteral("CDlgUpdate"), [poor, shown](QDialog* dialog) {
+        *shown = true;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const QColor background = dialog->palette().color(QPalette::Window);
+            if (ReadableColour::contrast(text, background) < ReadableColour::kMinContrast)
+                *poor << QStringLiteral("%1: %2 on %3")
+                             .arg(label->objectName(), text.name(), background.name());
+        }
+        dialog->reject();
+    });
+    startCheck(0, 0);
+    QVERIFY(QTest::qWaitFor([shown] { return *shown; }, 20000));
+    QVERIFY2(poor->isEmpty(), qPrintable(poor->join(QLatin1Char('\n'))));
+    settle();
+    m_server.clearRoutes();
     waitForStatus(1);
 }
 

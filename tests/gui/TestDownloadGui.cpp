@@ -58,6 +58,7 @@ private slots:
     void closingOutsideTheTransferEndsTheJob_data();
     void closingOutsideTheTransferEndsTheJob();
     void progressDialogBuildsWithoutWarnings();
+    void progressDialogTakesTheDesktopFont();
     void closeQuestionDefaultsToNoAndEndsWithTheJob_data();
     void closeQuestionDefaultsToNoAndEndsWithTheJob();
     void failureIsLoggedInRed();
@@ -338,6 +339,23 @@ void TestDownloadGui::closingOutsideTheTransferEndsTheJob()
     QVERIFY2(m_emulator->logLinesStartingWith(neverSeen).isEmpty(),
              qPrintable(m_emulator->log().join(QLatin1Char('|'))));
     QVERIFY(m_emulator->savedImage().isEmpty());
+}
+
+// The dialog speaks in the desktop's font (it fixed 12 pt), and its time
+// column fits the time in it.
+void TestDownloadGui::progressDialogTakesTheDesktopFont()
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(14);
+    QApplication::setFont(large);
+    auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    DlgDownProgress dialog(m_window.get(), m_window->serialWorker(), QByteArray("x"),
+                           QStringLiteral("model"), false);
+    QCOMPARE(dialog.font().pointSizeF(), 14.0);
+    auto* log = dialog.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QVERIFY(log->columnWidth(0) >=
+            log->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")));
 }
 
 void TestDownloadGui::progressDialogBuildsWithoutWarnings()

@@ -142,6 +142,7 @@ void ProjectEditCommands::editParameters()
     if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     m_editor.updateRangeTips();
+    m_editor.showConflicts(); // the special registers may have moved onto the page's
     m_document.recordChange(tr("参数设置"));
 }
 

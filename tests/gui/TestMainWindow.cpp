@@ -67,6 +67,7 @@ private slots:
     void newKeepsTheProjectUntilTheNewOneIsMade();
     void drops();
     void lampAndKeyRangesInTheTips();
+    void conflictsFollowSystemSetting();
     void conflictsOfThePageShowBesideItsLamps_data();
     void conflictsOfThePageShowBesideItsLamps();
     void takeOverQuestion_data();
@@ -536,6 +537,26 @@ void TestMainWindow::lampAndKeyRangesInTheTips()
         widget<QComboBox>("m_KLight")->toolTip().endsWith(QString::fromUtf8("范围: M10 - M19")));
     QVERIFY(
         widget<QComboBox>("m_KeyTouch")->toolTip().endsWith(QString::fromUtf8("范围: M0 - M9")));
+}
+
+// A buzzer moved in System Setting onto the page's T1 lamp (M20) shows
+// beside the page's lists as the dialog closes.
+void TestMainWindow::conflictsFollowSystemSetting()
+{
+    QVERIFY(m_window->openProject(m_dir->demoProject(), false));
+    selectRow(0); // the demo's page 0 holds the T1 lamp
+    auto* note = widget<QLabel>("pageConflicts");
+    QVERIFY(note->isHidden());
+    UserPrompt::queueDialogAction([](QDialog& dialog) {
+        dialog.findChild<QSpinBox*>(QStringLiteral("mValBuzzer"))->setValue(20);
+        dialog.findChild<QPushButton*>(QStringLiteral("mBtnOK"))->click();
+        return dialog.result();
+    });
+    action("actionDlgTextmonitor")->trigger();
+    QCOMPARE(m_window->currentProject()->buzzerRegister.address, 20u);
+    QCOMPARE(note->text(),
+             QString::fromUtf8("寄存器 M20：一个位有多个用途：T1 指示灯位、蜂鸣器位"));
+    QVERIFY(note->isVisibleTo(m_window.get()));
 }
 
 void TestMainWindow::conflictsOfThePageShowBesideItsLamps_data()

@@ -59,6 +59,12 @@ void DownloadController::download(const QByteArray& image, const QString& modelN
         dialog.setWarnings(warnings);
         m_progressDialog = &dialog;
         UserPrompt::exec(dialog);
+        // The keyboard comes back to the window, also when the job ended
+        // under the "close anyway?" question and both boxes went at once.
+        if (m_window->isVisible()) {
+            m_window->raise();
+            m_window->activateWindow();
+        }
     }
     // A job that the closed dialog cancelled ends later; its reply enables it.
     m_download->setEnabled(!m_worker->isBusy());

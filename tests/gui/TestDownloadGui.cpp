@@ -206,6 +206,8 @@ void TestDownloadGui::closeQuestionDefaultsToNoAndEndsWithTheJob()
     }
     auto restoreScale = qScopeGuard([] { SerialSleep::setScalePercent(1); });
     QVERIFY(m_emulator->start({QStringLiteral("--delay"), QStringLiteral("20")}));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     UserPrompt::setUnattended(false);
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool closed = false;
@@ -236,10 +238,13 @@ void TestDownloadGui::closeQuestionDefaultsToNoAndEndsWithTheJob()
         closed = dialog.close();
         return dialog.result();
     });
+    QApplication::setActiveWindow(nullptr);
     download()->trigger();
     UserPrompt::setUnattended(true);
     QCOMPARE(defaultButton, QMessageBox::No);
     QVERIFY(closed);
+    // Both boxes have gone: the keyboard is back in the main window.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_window.get(), 5000);
     QCOMPARE(m_emulator->savedImage(), m_window->currentProject()->buildImage());
 }
 

@@ -19,6 +19,10 @@ QWidget* CustomItemDelegrate::createEditor(QWidget* parent, const QStyleOptionVi
     editor->setFrame(false);
     editor->setValidator(new QRegularExpressionValidator(m_pattern, editor));
     editor->setMaxLength(m_maxLength);
+    // Emitting is no change of the delegate, whose editors are made in a
+    // const function.
+    auto* self = const_cast<CustomItemDelegrate*>(this);
+    connect(editor, &QLineEdit::inputRejected, self, &CustomItemDelegrate::inputRefused);
     return editor;
 }
 

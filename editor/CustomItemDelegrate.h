@@ -20,6 +20,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+signals:
+    // A key the pattern does not take was typed: the dialog says so.
+    void inputRefused();
+
 private:
     QRegularExpression m_pattern;
     int m_maxLength;

@@ -49,8 +49,21 @@ DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, const CPlcManager& catalog
         table->verticalHeader()->hide();
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
-        table->setItemDelegateForColumn(1, new CustomItemDelegrate(valuePattern(), 5, table));
-        table->setItemDelegateForColumn(2, new CustomItemDelegrate(contentPattern(), 24, table));
+        auto* values = new CustomItemDelegrate(valuePattern(), 5, table);
+        auto* contents = new CustomItemDelegrate(contentPattern(), 24, table);
+        table->setItemDelegateForColumn(1, values);
+        table->setItemDelegateForColumn(2, contents);
+        // A refused key is said, not dropped in silence.
+        m_refused = new QLabel(this);
+        m_refused->setObjectName(QStringLiteral("refusedNote"));
+        m_refused->setWordWrap(true);
+        m_refused->hide();
+        ui->sideLayout->addWidget(m_refused);
+        connect(values, &CustomItemDelegrate::inputRefused, this,
+                [this] { showRefused(tr("[数值]只允许输入数字0-9,范围为0-65535")); });
+        connect(contents, &CustomItemDelegrate::inputRefused, this, [this] {
+            showRefused(tr("面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格"));
+        });
         CLedPanelOptions& options = m_project->options();
         // The ranges of the options' rules.
         const PanelOptionFields::Field& rows = PanelOptionFields::of(CLedPanelOptions::DynTextRows);
@@ -91,6 +104,12 @@ void DlgSetDynamicText::restoreGeometryAndColumns()
 {
     restoreColumnWidths(ui->tableWidget, kGeometryName, {50, 70, 250});
     WindowPlacement::restoreDialog(this, kGeometryName);
+}
+
+void DlgSetDynamicText::showRefused(const QString& why)
+{
+    m_refused->setText(why);
+    m_refused->show();
 }
 
 void DlgSetDynamicText::rebuildRows()

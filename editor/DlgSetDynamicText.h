@@ -6,6 +6,7 @@
 
 class CLedProject;
 class CPlcManager;
+class QLabel;
 namespace Ui {
 class DlgSetDynamicText;
 }
@@ -44,6 +45,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Says under the settings why a typed key was refused.
+    void showRefused(const QString& why);
     void rebuildRows();
     void restoreGeometryAndColumns();
     // Shows the message and puts the empty cell into editing.
@@ -51,6 +54,7 @@ private:
 
     std::unique_ptr<Ui::DlgSetDynamicText> ui;
     CLedProject* m_project;
+    QLabel* m_refused = nullptr;
     std::function<void()> m_markModified;
     bool m_bReady = false;
     int m_nCurRow = -1;

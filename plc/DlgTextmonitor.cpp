@@ -72,10 +72,22 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
         ui->comboBox_screensavertimer->addItem(QString::number(minutes));
     ui->lineEdit_password->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), this));
+    // What the panel's digits can show is said beside the texts, and a
+    // refused key is said, not dropped in silence.
+    m_refused = new QLabel(this);
+    m_refused->setObjectName(QStringLiteral("refusedNote"));
+    m_refused->setWordWrap(true);
+    m_refused->hide();
     for (QLineEdit* text : {ui->mShowText, ui->mBootText}) {
         text->setValidator(
             new QRegularExpressionValidator(QRegularExpression(panelTextPattern()), this));
+        text->setToolTip(tr("面板只能显示 0-9、A B C D E F H L P U、- 和空格"));
         connect(text, &QLineEdit::textChanged, this, &DlgTextmonitor::toUpper);
+        connect(text, &QLineEdit::inputRejected, this, [this] {
+            m_refused->setText(
+                tr("面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格"));
+            m_refused->show();
+        });
     }
     for (QSpinBox* address : {ui->mValPress, ui->mValLight, ui->mValTLight})
         connect(address, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -90,6 +102,7 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
     m_conflicts->setAccessibleName(tr("寄存器冲突"));
     m_conflicts->hide();
     ui->dialogLayout->insertWidget(ui->dialogLayout->indexOf(ui->tabWidget) + 1, m_conflicts);
+    ui->dialogLayout->insertWidget(ui->dialogLayout->indexOf(m_conflicts) + 1, m_refused);
     if (m_project) {
         fillTypeLists();
         load();

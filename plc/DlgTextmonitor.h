@@ -74,5 +74,6 @@ private:
     const CPlcManager& m_catalogue;
     CLedProject* m_project;
     QLabel* m_conflicts = nullptr;
+    QLabel* m_refused = nullptr;
     QString m_opened; // the fields as the dialog opened
 };

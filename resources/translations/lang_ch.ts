@@ -209,6 +209,10 @@
 <context>
     <name>DlgSetDynamicText</name>
     <message>
+        <source>面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>动态数字串</source>
         <translation type="unfinished"></translation>
     </message>
@@ -417,6 +421,14 @@
 </context>
 <context>
     <name>DlgTextmonitor</name>
+    <message>
+        <source>面板只能显示 0-9、A B C D E F H L P U、- 和空格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>寄存器冲突</source>
         <translation type="unfinished"></translation>

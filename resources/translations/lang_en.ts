@@ -214,6 +214,10 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
 <context>
     <name>DlgSetDynamicText</name>
     <message>
+        <source>面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格</source>
+        <translation>The panel cannot show that character: it shows 0-9, A B C D E F H L P U, - and space only</translation>
+    </message>
+    <message>
         <source>动态数字串</source>
         <translation>Dynamic Digital String</translation>
     </message>
@@ -422,6 +426,14 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
 </context>
 <context>
     <name>DlgTextmonitor</name>
+    <message>
+        <source>面板只能显示 0-9、A B C D E F H L P U、- 和空格</source>
+        <translation>The panel shows 0-9, A B C D E F H L P U, - and space only</translation>
+    </message>
+    <message>
+        <source>面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格</source>
+        <translation>The panel cannot show that character: it shows 0-9, A B C D E F H L P U, - and space only</translation>
+    </message>
     <message>
         <source>寄存器冲突</source>
         <translation>Register conflicts</translation>

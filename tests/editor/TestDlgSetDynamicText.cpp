@@ -5,6 +5,7 @@
 #include "ui/UserPrompt.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,6 +100,10 @@ void TestDlgSetDynamicText::cellPatterns()
     line->clear();
     QTest::keyClicks(line, text);
     QCOMPARE(line->text() == text, accepted);
+    // A refused key is said, not dropped in silence.
+    auto* note = dialog.findChild<QLabel*>(QStringLiteral("refusedNote"));
+    QVERIFY(note);
+    QCOMPARE(note->isVisibleTo(&dialog), !accepted);
     delete editor;
 }
 

@@ -32,6 +32,7 @@ private slots:
     void init();
     void cancelAsksWhenSettingsChanged_data();
     void cancelAsksWhenSettingsChanged();
+    void textFieldsUpperCaseAndFilter_data();
     void textFieldsUpperCaseAndFilter();
     void rangeLabels();
     void numberListsOfferWhatTheImageReads_data();
@@ -102,14 +103,35 @@ void TestDlgTextmonitor::cancelAsksWhenSettingsChanged()
     QCOMPARE(m_project->options().bootText(), before);
 }
 
+void TestDlgTextmonitor::textFieldsUpperCaseAndFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("some keys refused") << "ab gk-1"
+                                       << "AB -1";
+    QTest::newRow("a greeting") << "Hello World 12"
+                                << "HELL LD 12";
+    QTest::newRow("every key shown") << "abc 12-"
+                                     << "ABC 12-";
+}
+
+// The texts take what the panel shows, upper-cased; a refused key is said
+// under the tabs (the fields' tips list what the panel shows).
 void TestDlgTextmonitor::textFieldsUpperCaseAndFilter()
 {
-    DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
     for (const char* name : {"mShowText", "mBootText"}) {
+        DlgTextmonitor dialog(nullptr, m_catalogue, m_project.get());
         QLineEdit* text = child<QLineEdit>(dialog, name);
+        QVERIFY(text->toolTip().contains(QString::fromUtf8("A B C D E F H L P U")));
         text->clear();
-        QTest::keyClicks(text, QStringLiteral("ab gk-1"));
-        QCOMPARE(text->text(), QStringLiteral("AB -1"));
+        QTest::keyClicks(text, typed);
+        QCOMPARE(text->text(), kept);
+        auto* note = child<QLabel>(dialog, "refusedNote");
+        QCOMPARE(note->isVisibleTo(&dialog), typed.toUpper() != kept);
+        if (typed.toUpper() != kept)
+            QVERIFY(note->text().contains(QString::fromUtf8("面板无法显示该字符")));
     }
 }
 

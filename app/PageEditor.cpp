@@ -9,6 +9,7 @@
 #include "project/StatusBits.h"
 #include "report/RegisterMap.h"
 #include "settings/ProcessValues.h"
+#include "ui/NoteLabel.h"
 #include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 #include "ui_MainWindow.h"
@@ -123,10 +124,7 @@ void PageEditor::setUp()
     setFieldRanges();
     ui.lcdNum->setStyleSheet(QStringLiteral("background-color: black"));
     setLimitWidgetsVisible(false);
-    m_conflicts = new QLabel(ui.groupLight);
-    m_conflicts->setObjectName(QStringLiteral("pageConflicts"));
-    m_conflicts->setWordWrap(true);
-    m_conflicts->hide();
+    m_conflicts = NoteLabel::create(ui.groupLight, QStringLiteral("pageConflicts"));
     ui.gridLight->addWidget(m_conflicts, ui.gridLight->rowCount(), 0, 1, -1);
     connectFields();
 }
@@ -322,9 +320,8 @@ void PageEditor::showConflicts()
                 lines << RegisterMap::conflictLine(row);
         }
     }
-    m_conflicts->setText(lines.join(QLatin1Char('\n')));
+    NoteLabel::say(m_conflicts, lines.join(QLatin1Char('\n')));
     m_conflicts->setAccessibleName(lines.join(QLatin1Char(' ')));
-    m_conflicts->setVisible(!lines.isEmpty());
 }
 
 void PageEditor::showLamp(Kind kind)

@@ -6,6 +6,7 @@
 #include "project/PanelOptionFields.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
+#include "ui/NoteLabel.h"
 #include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
@@ -54,10 +55,7 @@ DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, const CPlcManager& catalog
         table->setItemDelegateForColumn(1, values);
         table->setItemDelegateForColumn(2, contents);
         // A refused key is said, not dropped in silence.
-        m_refused = new QLabel(this);
-        m_refused->setObjectName(QStringLiteral("refusedNote"));
-        m_refused->setWordWrap(true);
-        m_refused->hide();
+        m_refused = NoteLabel::create(this, QStringLiteral("refusedNote"));
         ui->sideLayout->addWidget(m_refused);
         connect(values, &CustomItemDelegrate::inputRefused, this,
                 [this] { showRefused(tr("[数值]只允许输入数字0-9,范围为0-65535")); });
@@ -108,8 +106,7 @@ void DlgSetDynamicText::restoreGeometryAndColumns()
 
 void DlgSetDynamicText::showRefused(const QString& why)
 {
-    m_refused->setText(why);
-    m_refused->show();
+    NoteLabel::say(m_refused, why);
 }
 
 void DlgSetDynamicText::rebuildRows()

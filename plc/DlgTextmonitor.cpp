@@ -7,6 +7,7 @@
 #include "report/RegisterMap.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
+#include "ui/NoteLabel.h"
 #include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
@@ -74,19 +75,15 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), this));
     // What the panel's digits can show is said beside the texts, and a
     // refused key is said, not dropped in silence.
-    m_refused = new QLabel(this);
-    m_refused->setObjectName(QStringLiteral("refusedNote"));
-    m_refused->setWordWrap(true);
-    m_refused->hide();
+    m_refused = NoteLabel::create(this, QStringLiteral("refusedNote"));
     for (QLineEdit* text : {ui->mShowText, ui->mBootText}) {
         text->setValidator(
             new QRegularExpressionValidator(QRegularExpression(panelTextPattern()), this));
         text->setToolTip(tr("面板只能显示 0-9、A B C D E F H L P U、- 和空格"));
         connect(text, &QLineEdit::textChanged, this, &DlgTextmonitor::toUpper);
         connect(text, &QLineEdit::inputRejected, this, [this] {
-            m_refused->setText(
-                tr("面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格"));
-            m_refused->show();
+            NoteLabel::say(m_refused,
+                           tr("面板无法显示该字符：只能显示 0-9、A B C D E F H L P U、- 和空格"));
         });
     }
     for (QSpinBox* address : {ui->mValPress, ui->mValLight, ui->mValTLight})
@@ -95,12 +92,8 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
     for (QComboBox* type : {ui->mNamePress, ui->mNameLight, ui->mNameTLight})
         connect(type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &DlgTextmonitor::updateRangeLabels);
-    m_conflicts = new QLabel(this);
-    m_conflicts->setObjectName(QStringLiteral("registerConflicts"));
-    m_conflicts->setWordWrap(true);
-    m_conflicts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_conflicts = NoteLabel::create(this, QStringLiteral("registerConflicts"));
     m_conflicts->setAccessibleName(tr("寄存器冲突"));
-    m_conflicts->hide();
     ui->dialogLayout->insertWidget(ui->dialogLayout->indexOf(ui->tabWidget) + 1, m_conflicts);
     ui->dialogLayout->insertWidget(ui->dialogLayout->indexOf(m_conflicts) + 1, m_refused);
     if (m_project) {
@@ -448,8 +441,7 @@ void DlgTextmonitor::updateConflicts()
         if (!row.conflict.isEmpty())
             lines << RegisterMap::conflictLine(row);
     }
-    m_conflicts->setText(lines.join(QLatin1Char('\n')));
-    m_conflicts->setVisible(!lines.isEmpty());
+    NoteLabel::say(m_conflicts, lines.join(QLatin1Char('\n')));
 }
 
 void DlgTextmonitor::on_mBtnCancel_clicked()

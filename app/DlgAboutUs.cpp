@@ -5,15 +5,18 @@
 #include "app/SourceDate.h"
 #include "app/UpdateLibrary.h"
 #include "app/WebSite.h"
+#include "ui/ReadableColour.h"
 #include "ui_DlgAboutUs.h"
 
 namespace {
 
-QString link(const char* colour, const QString& text)
+// The maker's red, as it reads on this theme's window.
+QString link(const QColor& window, const QString& text)
 {
     return QStringLiteral("<style>a{text-decoration:none;}</style>"
                           "<a style='color:%1;' href='%2'>%3</a>")
-        .arg(QLatin1String(colour), QLatin1String(kWebSite), text.toHtmlEscaped());
+        .arg(ReadableColour::on(Qt::red, window).name(), QLatin1String(kWebSite),
+             text.toHtmlEscaped());
 }
 
 } // namespace
@@ -34,8 +37,9 @@ DlgAboutUs::~DlgAboutUs() = default;
 void DlgAboutUs::showVersion(const QString& version)
 {
     const QString tip = tr("点击即可访问官方网站，查看最新软件与产品资讯！");
-    ui->mLabProduct->setText(link("red", QStringLiteral("Kavio Tool V%1").arg(version)));
-    ui->mLabWeb->setText(link("red", tr("官方网站 ") + QLatin1String(kWebSite)));
+    const QColor window = palette().color(QPalette::Window);
+    ui->mLabProduct->setText(link(window, QStringLiteral("Kavio Tool V%1").arg(version)));
+    ui->mLabWeb->setText(link(window, tr("官方网站 ") + QLatin1String(kWebSite)));
     for (QLabel* label : {ui->mLabProduct, ui->mLabWeb}) {
         label->setOpenExternalLinks(true);
         label->setToolTip(tip);

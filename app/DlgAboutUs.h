@@ -17,11 +17,13 @@ public:
     explicit DlgAboutUs(QWidget* parent = nullptr);
     ~DlgAboutUs() override;
 
+    // The product's version and the web site, as links (the constructor
+    // shows the update library's version).
+    void showVersion(const QString& version);
+
 private slots:
     void on_mBtnOk_clicked();
 
 private:
-    void showVersion(const QString& version);
-
     std::unique_ptr<Ui::DlgAboutUs> ui;
 };

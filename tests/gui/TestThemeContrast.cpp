@@ -1,4 +1,5 @@
 #include "ProgramDir.h"
+#include "app/DlgAboutUs.h"
 #include "app/DlgPlcError.h"
 #include "app/MainWindow.h"
 #include "plc/CPlcManager.h"
@@ -72,6 +73,7 @@ private:
     void checkParameterDialog(QStringList& poor);
     void checkDownloadLog(QStringList& poor);
     void checkPlcHelp(QStringList& poor);
+    void checkAbout(QStringList& poor);
 
     std::unique_ptr<ProgramDir> m_dir;
     QPalette m_original;
@@ -143,6 +145,7 @@ void TestThemeContrast::colouredTextsAreLegible()
     checkParameterDialog(poor);
     checkDownloadLog(poor);
     checkPlcHelp(poor);
+    checkAbout(poor);
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
 }
 
@@ -214,6 +217,23 @@ void TestThemeContrast::checkPlcHelp(QStringList& poor)
     for (const QColor& colour : colours) {
         if (ReadableColour::contrast(colour, background) < ReadableColour::kMinContrast)
             poor << failure(QStringLiteral("Common Problem help"), colour, background);
+    }
+}
+
+void TestThemeContrast::checkAbout(QStringList& poor)
+{
+    DlgAboutUs dialog(nullptr);
+    dialog.showVersion(QStringLiteral("1.2.3"));
+    const QColor background = dialog.palette().color(QPalette::Window);
+    for (const char* name : {"mLabProduct", "mLabWeb"}) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(label);
+        const QList<QColor> colours = coloursIn(label->text());
+        QVERIFY2(!colours.isEmpty(), name);
+        for (const QColor& colour : colours) {
+            if (ReadableColour::contrast(colour, background) < ReadableColour::kMinContrast)
+                poor << failure(QLatin1String(name), colour, background);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "serial/SerialSleep.h"
 #include "settings/SettingsFiles.h"
 #include "tests/simulator/SimulatorFixture.h"
+#include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
 
 #include <QAction>
@@ -651,7 +652,10 @@ void TestToolCommands::aboutBoxShowsTheLibraryVersion()
             QCOMPARE(dialog.size(), QSize(347, 127));
             const QString product = label(dialog, "mLabProduct")->text();
             QVERIFY(product.contains(QStringLiteral(">Kavio Tool V3.0.179</a>")));
-            QVERIFY(product.contains(QStringLiteral("color:red")));
+            // The maker's red, as it reads on the dialog's window colour.
+            const QColor red =
+                ReadableColour::on(Qt::red, dialog.palette().color(QPalette::Window));
+            QVERIFY(product.contains(QStringLiteral("color:%1").arg(red.name())));
             QVERIFY(product.contains(QStringLiteral("text-decoration:none")));
             QVERIFY(
                 label(dialog, "mLabWeb")->text().contains(QStringLiteral(">官方网站 https://")));

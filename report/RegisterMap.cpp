@@ -123,7 +123,7 @@ QStringList typeWarnings(const QVector<PanelSimulation::Use>& uses, const CLedPr
         const CLedRegister* source = ChosenRegister::sourceOf(described, uses.at(i));
         // "M" is the image's only bit, read as the PLC's own bit type: the
         // one way to name a bit on a PLC whose bit type has another name.
-        const bool imageBit = reg.bit && types.at(i) == QLatin1String("M");
+        const bool imageBit = reg.bit && types.at(i) == ChosenRegister::imageType(true);
         if (!source || source->type.isEmpty() || types.at(i) == read || read.isEmpty() || imageBit)
             continue;
         auto found = std::find_if(sent.begin(), sent.end(), [&](const Sent& s) {
@@ -138,7 +138,7 @@ QStringList typeWarnings(const QVector<PanelSimulation::Use>& uses, const CLedPr
     QStringList lines;
     for (const Sent& s : sent) {
         lines << Texts::tr("%1 类型的寄存器以 %2 写入面板，面板按 PLC 的 %3 读取：%4")
-                     .arg(s.type, s.bit ? QStringLiteral("M") : QStringLiteral("D"),
+                     .arg(s.type, ChosenRegister::imageType(s.bit),
                           s.bit ? plc.defBit() : plc.defWord(), s.names.join(Texts::tr("、")));
     }
     return lines;
@@ -216,11 +216,8 @@ QVector<Row> rows(const PanelSimulation& panel, const CLedProject& described)
 QString chosenName(const Row& row, bool withStation)
 {
     QStringList names;
-    for (const QString& name : row.names) {
-        names << (withStation || row.reg.station != 0
-                      ? QStringLiteral("%1:%2").arg(row.reg.station).arg(name)
-                      : name);
-    }
+    for (const QString& name : row.names)
+        names << ChosenRegister::onStation(name, row.reg.station, withStation);
     return names.join(QStringLiteral(" / "));
 }
 

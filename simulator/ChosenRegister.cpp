@@ -41,7 +41,7 @@ QStringList types(const QVector<Use>& uses, const CLedProject* project)
     QStringList list;
     QMap<RegisterRef, QString> ofLowWord;
     for (const Use& use : uses) {
-        QString type = use.reg.bit ? QStringLiteral("M") : QStringLiteral("D");
+        QString type = imageType(use.reg.bit);
         if (const CLedRegister* source = project ? sourceOf(*project, use) : nullptr;
             source && !source->type.isEmpty())
             type = source->type;
@@ -59,19 +59,25 @@ QStringList types(const QVector<Use>& uses, const CLedProject* project)
     return list;
 }
 
+QString imageType(bool bit)
+{
+    return bit ? QStringLiteral("M") : QStringLiteral("D");
+}
+
+QString onStation(const QString& plain, quint32 station, bool withStation)
+{
+    return withStation || station != 0 ? QStringLiteral("%1:%2").arg(station).arg(plain) : plain;
+}
+
 QString name(const QString& type, const RegisterRef& ref, bool withStation)
 {
-    const QString plain = type + QString::number(ref.address);
-    return withStation || ref.station != 0 ? QStringLiteral("%1:%2").arg(ref.station).arg(plain)
-                                           : plain;
+    return onStation(type + QString::number(ref.address), ref.station, withStation);
 }
 
 QString name(const CLedRegister& reg, bool withStation)
 {
     const RegisterRef ref = RegisterRef::of(reg);
-    const QString type =
-        !reg.type.isEmpty() ? reg.type : (ref.bit ? QStringLiteral("M") : QStringLiteral("D"));
-    return name(type, ref, withStation);
+    return name(!reg.type.isEmpty() ? reg.type : imageType(ref.bit), ref, withStation);
 }
 
 } // namespace ChosenRegister

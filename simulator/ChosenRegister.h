@@ -21,6 +21,13 @@ const CLedRegister* sourceOf(const CLedProject& project, const PanelSimulation::
 // image reads: "M" for a bit, "D" for a word.
 QStringList types(const QVector<PanelSimulation::Use>& uses, const CLedProject* project);
 
+// The type the image carries for a bit ("M") or a word ("D").
+QString imageType(bool bit);
+
+// A plain name ("VW100") on its station: "2:VW100" for a station other than
+// 0, and always when `withStation`.
+QString onStation(const QString& plain, quint32 station, bool withStation = false);
+
 // "VW100", or with a station other than 0 "2:VW100" (always when
 // `withStation`).
 QString name(const QString& type, const RegisterRef& ref, bool withStation = false);

@@ -2,8 +2,11 @@
 
 #include "ui/UserPrompt.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGraphicsView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -20,6 +23,20 @@ ReportPreviewDialog::ReportPreviewDialog(QPrinter* printer, QWidget* parent)
     connect(m_print, &QPushButton::clicked, this, &ReportPreviewDialog::print);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout()->addWidget(buttons);
+    nameQtFields();
+}
+
+// Qt's zoom, page number and page view carry no names for a screen reader.
+void ReportPreviewDialog::nameQtFields()
+{
+    for (QComboBox* zoom : findChildren<QComboBox*>())
+        zoom->setAccessibleName(tr("缩放"));
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(field->parentWidget()))
+            field->setAccessibleName(tr("页码"));
+    }
+    for (QGraphicsView* view : findChildren<QGraphicsView*>())
+        view->setAccessibleName(tr("打印预览"));
 }
 
 void ReportPreviewDialog::print()

@@ -18,6 +18,7 @@ public:
 
 private:
     void print();
+    void nameQtFields();
 
     QPushButton* m_print = nullptr;
 };

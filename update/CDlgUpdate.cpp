@@ -68,13 +68,14 @@ void CDlgUpdate::buildControls()
     createTransferControls(dialogUnits(59, 33, 192, 14), dialogUnits(255, 36, 62, 8),
                            dialogUnits(16, 195, 133, 21), dialogUnits(175, 195, 129, 21),
                            dialogUnits(59, 31, 258, 27));
-    addLabel(3012, "更新内容:", dialogUnits(17, 60, 36, 8));
+    QLabel* notesLabel = addLabel(3012, "更新内容:", dialogUnits(17, 60, 36, 8));
     m_preference = new QCheckBox(QString::fromUtf8("每次启动软件时检查更新"), this);
     m_preference->setObjectName(idName(3006));
     m_preference->setGeometry(dialogUnits(61, 59, 249, 10));
     m_notes = new QListWidget(this);
     m_notes->setObjectName(idName(3007));
     m_notes->setGeometry(dialogUnits(17, 82, 293, 104));
+    notesLabel->setBuddy(m_notes);
     if (!SEGMO_MAKERS_UPDATE_KEY) {
         // Below the notes: no installer of the maker's passes this build's check.
         auto* note = new QLabel(TransferTexts::unverifiableBuild(), this);
@@ -108,6 +109,8 @@ void CDlgUpdate::fill()
     }
     if (state.chinese.load() == 0)
         useEnglishTexts();
+    // A list takes no name from its label: a screen reader reads this one.
+    m_notes->setAccessibleName(findChild<QLabel*>(idName(3012))->text());
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label != m_status)
             fitToText(label);

@@ -151,6 +151,10 @@
         <source>中断传输会造成数据错误，是否关闭？</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>下载记录</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DlgIOCheck</name>
@@ -203,6 +207,10 @@
     </message>
     <message>
         <source>如果仍无法解决,请致电我司技术支持</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>常见问题说明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -643,6 +651,106 @@
     </message>
     <message>
         <source>右四位或下排</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏保文字速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键寄存器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键寄存器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键灯寄存器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键灯寄存器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯寄存器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯寄存器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左两位寄存器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左两位寄存器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左两位小数位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右四位寄存器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右四位寄存器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右四位小数位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警寄存器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警寄存器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣器寄存器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣器寄存器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开机文字速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用蜂鸣器控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左两位有符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右四位有符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左两位先导0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右四位先导0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏保亮度等级</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1359,6 +1467,14 @@
     </message>
     <message>
         <source>调出本画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T 灯闪烁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F 灯闪烁</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2310,6 +2426,18 @@
     <name>ReportPreviewDialog</name>
     <message>
         <source>打印(&amp;P)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

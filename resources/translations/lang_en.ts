@@ -156,6 +156,10 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
         <source>中断传输会造成数据错误，是否关闭？</source>
         <translation>Interrupting the transfer will corrupt the data. Close anyway?</translation>
     </message>
+    <message>
+        <source>下载记录</source>
+        <translation>Download log</translation>
+    </message>
 </context>
 <context>
     <name>DlgIOCheck</name>
@@ -209,6 +213,10 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
     <message>
         <source>如果仍无法解决,请致电我司技术支持</source>
         <translation>If the problem still cannot be solved, please call our technical support </translation>
+    </message>
+    <message>
+        <source>常见问题说明</source>
+        <translation>Common problem help</translation>
     </message>
 </context>
 <context>
@@ -649,6 +657,106 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
     <message>
         <source>右四位或下排</source>
         <translation>Right four digits or lower row</translation>
+    </message>
+    <message>
+        <source>屏保文字速度</source>
+        <translation>Screen saver text speed</translation>
+    </message>
+    <message>
+        <source>按键寄存器类型</source>
+        <translation>Key register type</translation>
+    </message>
+    <message>
+        <source>按键寄存器地址</source>
+        <translation>Key register address</translation>
+    </message>
+    <message>
+        <source>按键灯寄存器类型</source>
+        <translation>Key lamp register type</translation>
+    </message>
+    <message>
+        <source>按键灯寄存器地址</source>
+        <translation>Key lamp register address</translation>
+    </message>
+    <message>
+        <source>T 灯寄存器类型</source>
+        <translation>T lamp register type</translation>
+    </message>
+    <message>
+        <source>T 灯寄存器地址</source>
+        <translation>T lamp register address</translation>
+    </message>
+    <message>
+        <source>左两位寄存器类型</source>
+        <translation>Left digits register type</translation>
+    </message>
+    <message>
+        <source>左两位寄存器地址</source>
+        <translation>Left digits register address</translation>
+    </message>
+    <message>
+        <source>左两位小数位</source>
+        <translation>Left digits decimals</translation>
+    </message>
+    <message>
+        <source>右四位寄存器类型</source>
+        <translation>Right digits register type</translation>
+    </message>
+    <message>
+        <source>右四位寄存器地址</source>
+        <translation>Right digits register address</translation>
+    </message>
+    <message>
+        <source>右四位小数位</source>
+        <translation>Right digits decimals</translation>
+    </message>
+    <message>
+        <source>报警寄存器类型</source>
+        <translation>Alarm register type</translation>
+    </message>
+    <message>
+        <source>报警寄存器地址</source>
+        <translation>Alarm register address</translation>
+    </message>
+    <message>
+        <source>蜂鸣器寄存器类型</source>
+        <translation>Buzzer register type</translation>
+    </message>
+    <message>
+        <source>蜂鸣器寄存器地址</source>
+        <translation>Buzzer register address</translation>
+    </message>
+    <message>
+        <source>开机文字速度</source>
+        <translation>Boot text speed</translation>
+    </message>
+    <message>
+        <source>启用报警</source>
+        <translation>Alarm enabled</translation>
+    </message>
+    <message>
+        <source>启用蜂鸣器控制</source>
+        <translation>Buzzer control enabled</translation>
+    </message>
+    <message>
+        <source>左两位有符号</source>
+        <translation>Left digits signed</translation>
+    </message>
+    <message>
+        <source>右四位有符号</source>
+        <translation>Right digits signed</translation>
+    </message>
+    <message>
+        <source>左两位先导0</source>
+        <translation>Left digits leading zeros</translation>
+    </message>
+    <message>
+        <source>右四位先导0</source>
+        <translation>Right digits leading zeros</translation>
+    </message>
+    <message>
+        <source>屏保亮度等级</source>
+        <translation>Screen saver brightness level</translation>
     </message>
 </context>
 <context>
@@ -1365,6 +1473,14 @@ Another model&apos;s firmware can leave the panel unusable. Flash it anyway?</tr
     <message>
         <source>调出本画面</source>
         <translation>calls up this page</translation>
+    </message>
+    <message>
+        <source>T 灯闪烁</source>
+        <translation>T lamp flickers</translation>
+    </message>
+    <message>
+        <source>F 灯闪烁</source>
+        <translation>F lamp flickers</translation>
     </message>
 </context>
 <context>
@@ -2321,6 +2437,18 @@ Yes: overwrite it; No: save under another name; Cancel: do not save.</translatio
     <message>
         <source>打印(&amp;P)...</source>
         <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print preview</translation>
     </message>
 </context>
 </TS>

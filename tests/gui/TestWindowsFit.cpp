@@ -1,20 +1,5 @@
+#include "EveryDialog.h"
 #include "ProgramDir.h"
-#include "app/DlgAboutUs.h"
-#include "app/DlgIOCheck.h"
-#include "app/DlgOnlineSimulation.h"
-#include "app/DlgPlcError.h"
-#include "app/MainWindow.h"
-#include "editor/DlgSetDynamicText.h"
-#include "plc/DlgSetPlc.h"
-#include "plc/DlgTextmonitor.h"
-#include "project/CLedProject.h"
-#include "project/DataFiles.h"
-#include "serial/DlgDownProgress.h"
-#include "serial/DlgSetSerialPort.h"
-#include "simulator/ImageSource.h"
-#include "tools/batch-download/BatchWindow.h"
-#include "tools/segmo-simulator/SetValueDialog.h"
-#include "tools/segmo-simulator/SimulatorWindow.h"
 #include "ui/UserPrompt.h"
 
 #include <QLabel>
@@ -125,60 +110,10 @@ QStringList cutLabels(QWidget* window)
 
 } // namespace
 
-using DialogMaker = std::function<std::unique_ptr<QWidget>(MainWindow&)>;
-Q_DECLARE_METATYPE(DialogMaker)
-
 void TestWindowsFit::dialogsFit_data()
 {
     QTest::addColumn<DialogMaker>("make");
-    QTest::newRow("about") << DialogMaker(
-        [](MainWindow& w) -> std::unique_ptr<QWidget> { return std::make_unique<DlgAboutUs>(&w); });
-    QTest::newRow("I/O check") << DialogMaker(
-        [](MainWindow& w) -> std::unique_ptr<QWidget> { return std::make_unique<DlgIOCheck>(&w); });
-    QTest::newRow("PLC error") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgPlcError>(&w);
-    });
-    QTest::newRow("model") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgSetPlc>(&w, DataFiles::program(), false,
-                                           &w.currentProject()->link, w.currentProject()->modelName,
-                                           0, 0);
-    });
-    QTest::newRow("system setting") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgTextmonitor>(&w, DataFiles::program().catalogue,
-                                                w.currentProject());
-    });
-    QTest::newRow("dynamic text") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgSetDynamicText>(&w, DataFiles::program().catalogue,
-                                                   w.currentProject(), [] {});
-    });
-    QTest::newRow("serial port") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgSetSerialPort>(&w, w.serialWorker());
-    });
-    QTest::newRow("batch download") << DialogMaker([](MainWindow&) -> std::unique_ptr<QWidget> {
-        return std::make_unique<BatchWindow>(QStringLiteral("ledprj.hex"),
-                                             QStringLiteral(SEGMO_PROGRAM_DIR "/segmo-cli"));
-    });
-    QTest::newRow("two-row simulator") << DialogMaker([](MainWindow&) -> std::unique_ptr<QWidget> {
-        CLedDecodedImage image;
-        ImageSource::load(QStringLiteral(SEGMO_SOURCE_DIR "/examples/demo.kavio"),
-                          QStringLiteral(SEGMO_PROGRAM_DIR "/Model.ini"), image, nullptr);
-        return std::make_unique<SimulatorWindow>(PanelSimulation(std::move(image), 2),
-                                                 QStringLiteral("demo.kavio"));
-    });
-    QTest::newRow("simulator's set value")
-        << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-               return std::make_unique<SetValueDialog>(&w, 2, true);
-           });
-    QTest::newRow("online simulation")
-        << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-               return std::make_unique<DlgOnlineSimulation>(
-                   &w, QStringList{"COM1", "COM3"}, QStringLiteral("tcp://192.168.100.200:1502"),
-                   QStringLiteral("Modbus RTU, Modbus TCP"));
-           });
-    QTest::newRow("download") << DialogMaker([](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgDownProgress>(&w, w.serialWorker(), QByteArray(10, 'x'),
-                                                 QStringLiteral("DX"), false);
-    });
+    forEveryDialog([](const char* name, DialogMaker make) { QTest::newRow(name) << make; });
 }
 
 // Every dialog and tool window lies on the screen, a dialog centred on the

@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "LibraryWorkers.h"
 #include "SegmoBuild.h"
 #include "TestHttpServer.h"
@@ -63,6 +64,7 @@ private slots:
     void dialogTexts_data();
     void dialogTexts();
     void dialogColoursReadOnADarkTheme();
+    void dialogNamesItsFields();
     void showAlwaysWithoutAutoCheck();
     void dialogOpensOverTheHostWindow_data();
     void dialogOpensOverTheHostWindow();
@@ -414,6 +416,27 @@ void TestZtVersion::dialogColoursReadOnADarkTheme()
     startCheck(0, 0);
     QVERIFY(QTest::qWaitFor([shown] { return *shown; }, 20000));
     QVERIFY2(poor->isEmpty(), qPrintable(poor->join(QLatin1Char('\n'))));
+    settle();
+    m_server.clearRoutes();
+    waitForStatus(1);
+}
+
+// A screen reader names each field of the update dialog (the list of
+// what is new was unnamed).
+void TestZtVersion::dialogNamesItsFields()
+{
+    m_lib.updateAuto(1);
+    m_server.setBody(kDescriptor, updateDescriptor("3.0.1000.179"));
+    auto faults = std::make_shared<QStringList>();
+    auto shown = std::make_shared<bool>(false);
+    whenDialogShows(QStringLiteral("CDlgUpdate"), [faults, shown](QDialog* dialog) {
+        *shown = true;
+        *faults = namingFaults(dialog);
+        dialog->reject();
+    });
+    startCheck(0, 0);
+    QVERIFY(QTest::qWaitFor([shown] { return *shown; }, 20000));
+    QVERIFY2(faults->isEmpty(), qPrintable(faults->join(QLatin1String(" | "))));
     settle();
     m_server.clearRoutes();
     waitForStatus(1);

@@ -25,6 +25,7 @@ BatchWindow::BatchWindow(const QString& image, const QString& cliPath) : m_cliPa
     layout->addWidget(buildImageRow());
     m_ports = new QTableWidget(0, kColumns, central);
     m_ports->setObjectName(QStringLiteral("ports"));
+    m_ports->setAccessibleName(tr("Ports"));
     m_ports->setHorizontalHeaderLabels(
         {tr("Port"), tr("Progress"), tr("Result"), tr("Code"), tr("Time"), tr("Done")});
     m_ports->verticalHeader()->hide();
@@ -47,9 +48,11 @@ QWidget* BatchWindow::buildImageRow()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("Image:"), row));
+    auto* label = new QLabel(tr("Image:"), row);
+    layout->addWidget(label);
     m_image = new QLineEdit(row);
     m_image->setObjectName(QStringLiteral("image"));
+    label->setBuddy(m_image);
     layout->addWidget(m_image, 1);
     auto* choose = new QPushButton(tr("Choose..."), row);
     connect(choose, &QPushButton::clicked, this, &BatchWindow::chooseImage);

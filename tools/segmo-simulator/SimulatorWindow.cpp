@@ -145,6 +145,7 @@ void SimulatorWindow::buildMemoryTable()
 {
     m_memory = new QTableWidget(m_uses.size(), 3, this);
     m_memory->setObjectName(QStringLiteral("memory"));
+    m_memory->setAccessibleName(tr("Registers"));
     m_memory->setHorizontalHeaderLabels({tr("Register"), tr("Used for"), tr("Value")});
     m_memory->verticalHeader()->hide();
     m_memory->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -6,6 +6,7 @@
 #include "app/UpdateLibrary.h"
 #include "app/WebSite.h"
 #include "ui/ReadableColour.h"
+#include "ui/WindowPlacement.h"
 #include "ui_DlgAboutUs.h"
 
 namespace {
@@ -30,6 +31,7 @@ DlgAboutUs::DlgAboutUs(QWidget* parent) : QDialog(parent), ui(new Ui::DlgAboutUs
     const QString version = UpdateLibrary::productVersion();
     if (!version.isEmpty())
         showVersion(version);
+    WindowPlacement::fitDialogSize(this);
 }
 
 DlgAboutUs::~DlgAboutUs() = default;

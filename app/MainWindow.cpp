@@ -21,6 +21,7 @@
 #include "settings/ProcessValues.h"
 #include "settings/SettingsFiles.h"
 #include "settings/WindowGeometry.h"
+#include "ui/ElidedLabel.h"
 #include "ui/ResourcePicture.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
@@ -177,19 +178,20 @@ void MainWindow::buildStatusBar()
     // In the desktop's font and text colour, which its theme keeps readable
     // (a fixed blue was hardly legible on a dark one); the port and the
     // project stand out in bold.
-    auto label = [this](const QString& text, bool bold) {
-        auto* l = new QLabel(text, this);
-        QFont font = l->font();
-        font.setBold(bold);
-        l->setFont(font);
-        return l;
+    auto bold = [](QLabel* label) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
     };
-    m_portLabel = label(QStringLiteral("COM1"), true);
+    m_portLabel = new QLabel(QStringLiteral("COM1"), this);
+    bold(m_portLabel);
     m_portLabel->setObjectName(QStringLiteral("portLabel"));
-    m_positionLabel = label(tr("行:%1  列:%2").arg(0).arg(0), false);
+    m_positionLabel = new QLabel(tr("行:%1  列:%2").arg(0).arg(0), this);
     m_positionLabel->setObjectName(QStringLiteral("positionLabel"));
     m_progress->setObjectName(QStringLiteral("downloadProgress"));
-    m_fileLabel = label(QString(), true);
+    // A long path is shortened in its middle rather than cut at its end.
+    m_fileLabel = new ElidedLabel(this);
+    bold(m_fileLabel);
     m_fileLabel->setObjectName(QStringLiteral("fileLabel"));
     m_siteLink = new QLabel(this);
     m_siteLink->setOpenExternalLinks(true);
@@ -281,7 +283,7 @@ void MainWindow::updateStatusBar()
     m_progressProject = shown;
     m_positionLabel->setText(
         tr("行:%1  列:%2").arg(m_editor->currentPage()).arg(m_editor->currentColumn()));
-    m_fileLabel->setText(open ? m_document->project()->filePath : tr("未打开工程"));
+    m_fileLabel->setFullText(open ? m_document->project()->filePath : tr("未打开工程"));
     updateTitle();
 }
 

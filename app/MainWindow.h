@@ -13,6 +13,7 @@ class CSerialCommandBase;
 class DataFiles;
 class PageSheetCommands;
 class ReportCommands;
+class ElidedLabel;
 class QLabel;
 class QMimeData;
 class QProgressBar;
@@ -136,7 +137,7 @@ private:
     QString m_progressProject; // whose download the progress bar shows
     QLabel* m_portLabel = nullptr;
     QLabel* m_positionLabel = nullptr;
-    QLabel* m_fileLabel = nullptr;
+    ElidedLabel* m_fileLabel = nullptr;
     QLabel* m_siteLink = nullptr;
     ToolCommands* m_tools = nullptr;
     MainWindowActions::Actions m_actions;

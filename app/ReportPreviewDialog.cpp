@@ -1,6 +1,7 @@
 #include "app/ReportPreviewDialog.h"
 
 #include "ui/UserPrompt.h"
+#include "ui/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,6 +25,10 @@ ReportPreviewDialog::ReportPreviewDialog(QPrinter* printer, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout()->addWidget(buttons);
     nameQtFields();
+    // A page needs room: as large as the window it previews, within the screen.
+    if (parent)
+        resize(parent->window()->size());
+    WindowPlacement::fitDialogSize(this);
 }
 
 // Qt's zoom, page number and page view carry no names for a screen reader.

@@ -9,6 +9,7 @@
 #include "ui/DialogSnapshot.h"
 #include "ui/NoteLabel.h"
 #include "ui/ReadableColour.h"
+#include "ui/ScrollingPages.h"
 #include "ui/UserPrompt.h"
 #include "ui/WindowPlacement.h"
 #include "ui_DlgTextmonitor.h"
@@ -54,6 +55,7 @@ DlgTextmonitor::DlgTextmonitor(QWidget* parent, const CPlcManager& catalogue, CL
     : QDialog(parent), ui(new Ui::DlgTextmonitor), m_catalogue(catalogue), m_project(project)
 {
     ui->setupUi(this);
+    ScrollingPages::wrap(ui->tabWidget);
     for (QLabel* label : {ui->label_3, ui->label_7, ui->label_9, ui->labelSaverNote})
         label->setStyleSheet(
             QStringLiteral("QLabel{color:%1;}")

@@ -55,11 +55,19 @@ void restoreDialog(QWidget* dialog, const QString& name, bool withSize)
     applyWindowGeometry(dialog, pos, withSize ? storedWindowSize(name) : QSize());
     // Stored places with a zero coordinate are none (as applyWindowGeometry reads them).
     if (pos.x() == 0 || pos.y() == 0) {
-        const QWidget* parent = dialog->parentWidget();
-        fitSize(dialog, parent ? parent->geometry().center() : QPoint());
+        fitDialogSize(dialog);
         return;
     }
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
     fit(dialog, false);
+}
+
+void fitDialogSize(QWidget* dialog)
+{
+    // A larger font or a size stored before asks for more room than the form's.
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+    const QWidget* parent = dialog->parentWidget();
+    fitSize(dialog, parent ? parent->geometry().center() : QPoint());
 }
 
 void fit(QWidget* window, bool centre)

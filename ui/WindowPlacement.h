@@ -18,4 +18,8 @@ void fit(QWidget* window, bool centre);
 // centres it on its parent when it shows.
 void restoreDialog(QWidget* dialog, const QString& name, bool withSize = true);
 
+// A dialog at least as large as its size hint, as far as its screen allows
+// (Qt centres it on its parent when it shows).
+void fitDialogSize(QWidget* dialog);
+
 } // namespace WindowPlacement

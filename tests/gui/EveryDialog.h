@@ -47,12 +47,10 @@ public:
 // Hands each dialog's name and maker to row (to add a test row for it).
 inline void forEveryDialog(const std::function<void(const char*, DialogMaker)>& row)
 {
-    row("about", [](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgAboutUs>(&w);
-    });
-    row("I/O check", [](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgIOCheck>(&w);
-    });
+    row("about",
+        [](MainWindow& w) -> std::unique_ptr<QWidget> { return std::make_unique<DlgAboutUs>(&w); });
+    row("I/O check",
+        [](MainWindow& w) -> std::unique_ptr<QWidget> { return std::make_unique<DlgIOCheck>(&w); });
     row("PLC error", [](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgPlcError>(&w);
     });
@@ -87,9 +85,9 @@ inline void forEveryDialog(const std::function<void(const char*, DialogMaker)>& 
         return std::make_unique<SetValueDialog>(&w, 2, true);
     });
     row("online simulation", [](MainWindow& w) -> std::unique_ptr<QWidget> {
-        return std::make_unique<DlgOnlineSimulation>(
-            &w, QStringList{"COM1", "COM3"}, QStringLiteral("tcp://192.168.100.200:1502"),
-            QStringLiteral("Modbus RTU, Modbus TCP"));
+        return std::make_unique<DlgOnlineSimulation>(&w, QStringList{"COM1", "COM3"},
+                                                     QStringLiteral("tcp://192.168.100.200:1502"),
+                                                     QStringLiteral("Modbus RTU, Modbus TCP"));
     });
     row("download", [](MainWindow& w) -> std::unique_ptr<QWidget> {
         return std::make_unique<DlgDownProgress>(&w, w.serialWorker(), QByteArray(10, 'x'),

@@ -1,11 +1,17 @@
 #include "EveryDialog.h"
 #include "ProgramDir.h"
+#include "app/LanguageSetup.h"
+#include "resources/TranslationResources.h"
+#include "settings/SettingsFiles.h"
 #include "ui/UserPrompt.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <functional>
@@ -19,6 +25,7 @@ class TestWindowsFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void mainWindowFits_data();
@@ -30,17 +37,76 @@ private:
     std::unique_ptr<ProgramDir> m_dir;
 };
 
+// SEGMO_TEST_FONT_POINTS: the desktop's font size to run at (a large one);
+// SEGMO_TEST_LANGUAGE: "english" for the English interface (longer texts).
+void TestWindowsFit::initTestCase()
+{
+    initTranslationResources();
+    const int points = qEnvironmentVariableIntValue("SEGMO_TEST_FONT_POINTS");
+    if (points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+}
+
 void TestWindowsFit::init()
 {
     UserPrompt::clear();
     UserPrompt::setUnattended(true);
     m_dir = std::make_unique<ProgramDir>();
+    if (qgetenv("SEGMO_TEST_LANGUAGE") == "english") {
+        saveLanguageSetting(QStringLiteral("english"));
+        LanguageSetup::applyLanguage();
+    }
 }
 
 void TestWindowsFit::cleanup()
 {
     m_dir.reset();
 }
+
+namespace {
+
+// The labels, check boxes, radio buttons and tabs of the window (as far as
+// they are shown) whose text does not fit their place.
+QStringList cutLabels(QWidget* window)
+{
+    QStringList cut;
+    for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+        if ((qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box)) &&
+            box->isVisibleTo(window) && box->width() < box->sizeHint().width())
+            cut << QStringLiteral("%1 \"%2\" %3 wide of %4")
+                       .arg(box->objectName(), box->text())
+                       .arg(box->width())
+                       .arg(box->sizeHint().width());
+    }
+    // Tabs with less room than they ask for are cut short or scrolled.
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        if (bar->isVisibleTo(window) && bar->width() < bar->sizeHint().width())
+            cut << QStringLiteral("tabs \"%1\"... %2 wide of %3")
+                       .arg(bar->tabText(0))
+                       .arg(bar->width())
+                       .arg(bar->sizeHint().width());
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() ||
+            !label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->minimumSizeHint().width() <= label->width() &&
+                                    label->minimumSizeHint().height() <= label->height();
+        if (!fits)
+            cut << QStringLiteral("%1 \"%2\" %3x%4")
+                       .arg(label->objectName(), label->text())
+                       .arg(label->width())
+                       .arg(label->height());
+    }
+    return cut;
+}
+
+} // namespace
 
 void TestWindowsFit::mainWindowFits_data()
 {
@@ -82,33 +148,11 @@ void TestWindowsFit::mainWindowFits()
         QVERIFY2(qAbs(offset.x()) <= 8 && qAbs(offset.y()) <= 40,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     }
+    QVERIFY(window.openProject(m_dir->demoProject(), false));
+    QCoreApplication::processEvents();
+    const QStringList cut = cutLabels(&window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
 }
-
-namespace {
-
-// The labels of the window (as far as they are shown) whose text does not
-// fit their place.
-QStringList cutLabels(QWidget* window)
-{
-    QStringList cut;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty() ||
-            !label->pixmap(Qt::ReturnByValue).isNull())
-            continue;
-        const bool fits = label->wordWrap()
-                              ? label->heightForWidth(label->width()) <= label->height()
-                              : label->minimumSizeHint().width() <= label->width() &&
-                                    label->minimumSizeHint().height() <= label->height();
-        if (!fits)
-            cut << QStringLiteral("%1 \"%2\" %3x%4")
-                       .arg(label->objectName(), label->text())
-                       .arg(label->width())
-                       .arg(label->height());
-    }
-    return cut;
-}
-
-} // namespace
 
 void TestWindowsFit::dialogsFit_data()
 {
@@ -146,6 +190,15 @@ void TestWindowsFit::dialogsFit()
                  (qAbs(offset.x()) <= qMax(80, window.width() / 2 - room.width()) &&
                   qAbs(offset.y()) <= qMax(80, window.height() / 2 - room.height())),
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    // At least as large as it asks to be, as far as the screen allows (with
+    // a frame as large as Segmo counts on before a window shows).
+    const QSize wanted = dialog->sizeHint().boundedTo(area.size() - QSize(8, 40));
+    QVERIFY2(dialog->width() >= wanted.width() && dialog->height() >= wanted.height(),
+             qPrintable(QStringLiteral("%1x%2 below its hint %3x%4")
+                            .arg(dialog->width())
+                            .arg(dialog->height())
+                            .arg(wanted.width())
+                            .arg(wanted.height())));
     // A dialog has no minimise or maximise button.
     if (qobject_cast<QDialog*>(dialog.get()))
         QVERIFY(!(dialog->windowFlags() &

@@ -78,8 +78,8 @@ inline QStringList namingFaults(QWidget* window)
     }
     for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
         if (it.value().size() > 1)
-            faults << QStringLiteral("\"%1\": %2").arg(it.key(), it.value().join(QLatin1String(", ")));
+            faults
+                << QStringLiteral("\"%1\": %2").arg(it.key(), it.value().join(QLatin1String(", ")));
     }
     return faults;
 }
-

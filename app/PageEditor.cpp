@@ -9,6 +9,7 @@
 #include "project/StatusBits.h"
 #include "report/RegisterMap.h"
 #include "settings/ProcessValues.h"
+#include "ui/FocusFrame.h"
 #include "ui/NoteLabel.h"
 #include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
@@ -115,6 +116,7 @@ void PageEditor::setUp()
     table->setItemDelegateForColumn(
         1, new CustomItemDelegrate(PageRules::labelPattern(), PageRules::kMaxLabelLength, table));
     table->setEnabled(false);
+    FocusFrame::follow(table);
     setTabOrder();
     for (QComboBox* list : {ui.m_TLight, ui.m_KLight, ui.m_KeyTouch})
         list->installEventFilter(this);

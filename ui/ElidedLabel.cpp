@@ -40,7 +40,8 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 
 void ElidedLabel::elide()
 {
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width());
+    const QString shown =
+        fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width());
     if (shown != text())
         setText(shown);
 }

@@ -112,6 +112,7 @@ private slots:
     void newPagesStoreTheTypeTheyShow();
     void plcSwitchRefreshesTheTypeList();
     void tabWalksTheWindowInReadingOrder();
+    void pageTableShowsItsFocus();
     void fitsASmallScreen_data();
     void fitsASmallScreen();
 
@@ -825,6 +826,39 @@ void TestMainWindow::tabWalksTheWindowInReadingOrder()
 
     QTest::keyClick(table, Qt::Key_Backtab);
     QVERIFY(QApplication::focusWidget() != table);
+}
+
+// The page table shows where the keyboard is: a frame of the highlight
+// colour, two pixels wide on each side, while it has the focus (the style
+// drew a one-pixel edge), and none once Tab has moved on.
+void TestMainWindow::pageTableShowsItsFocus()
+{
+    newProject();
+    QApplication::setActiveWindow(m_window.get());
+    auto* table = widget<QTableWidget>("tableWidget");
+    const QColor highlight = table->palette().color(QPalette::Highlight);
+    auto framed = [&] {
+        // As the window shows it, the frame over the table.
+        const QImage image = m_window
+                                 ->grab(table->geometry().translated(
+                                     table->parentWidget()->mapTo(m_window.get(), QPoint())))
+                                 .toImage();
+        const int w = image.width();
+        const int h = image.height();
+        const QPoint edges[] = {{0, h / 2}, {1, h / 2}, {w - 1, h / 2}, {w - 2, h / 2},
+                                {w / 2, 0}, {w / 2, 1}, {w / 2, h - 1}, {w / 2, h - 2}};
+        for (const QPoint& at : edges) {
+            if (image.pixelColor(at) != highlight)
+                return false;
+        }
+        return true;
+    };
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QVERIFY(framed());
+    QTest::keyClick(table, Qt::Key_Tab);
+    QTRY_VERIFY(!table->hasFocus());
+    QVERIFY(!framed());
 }
 
 void TestMainWindow::everyMenuHasItsOwnAltLetter()

@@ -6,7 +6,9 @@
 #include "app/PortSelection.h"
 #include "app/ProjectDocument.h"
 #include "app/ProjectEditCommands.h"
+#include "app/PropertyColumns.h"
 #include "app/ReportCommands.h"
+#include "app/ShortScreenLayout.h"
 #include "app/ToolCommands.h"
 #include "app/UpdateCommand.h"
 #include "app/WebSite.h"
@@ -39,13 +41,14 @@
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <future>
 
 namespace {
 
 const QString kGeometryName = QStringLiteral("MainWindow");
 
-constexpr int kPageListWidth = 170;
+constexpr int kPageListWidth = 240;
 constexpr int kStartCheckDelayMs = 1500;
 
 } // namespace
@@ -80,7 +83,11 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(takeCentralWidget());
     setCentralWidget(scroll);
-    // The page list gives way to the properties; the table scrolls sideways.
+    arrangePropertyColumns(scroll);
+    m_shortScreen = ShortScreenLayout::apply(this, ui->baseToolbar,
+                                             findChild<QToolBar*>(QStringLiteral("setupToolbar")),
+                                             ui->mBkImg, ui->lcdNum);
+    // The page list shows its three columns, the remarks up to its edge.
     resizeDocks({ui->dockWidget}, {kPageListWidth}, Qt::Horizontal);
     m_editor = std::make_unique<PageEditor>(*ui, this, m_data.catalogue);
     m_document = new ProjectDocument(this, m_data, *m_editor, m_actions,
@@ -167,6 +174,21 @@ void MainWindow::bindDataFiles()
         UserPrompt::information(
             this, tr("提示"),
             tr("加载型号列表失败，请检查文件是否存在: %1").arg(QStringLiteral("Model.ini")));
+}
+
+void MainWindow::arrangePropertyColumns(QScrollArea* scroll)
+{
+    auto* third = new QVBoxLayout;
+    third->setObjectName(QStringLiteral("columnThird"));
+    ui->gridCentral->addLayout(third, 2, 2);
+    PropertyColumns::Arrangement two{
+        {{ui->groupBox_6, ui->groupBox_4, ui->groupBox_7},
+         {ui->groupBox_2, ui->groupBox_5, ui->groupBox_8, ui->groupLight}}};
+    PropertyColumns::Arrangement three{{{ui->groupBox_6, ui->groupBox_4, ui->groupBox_5},
+                                        {ui->groupBox_2, ui->groupBox_7},
+                                        {ui->groupBox_8, ui->groupLight}}};
+    m_columns = new PropertyColumns(scroll, ui->gridCentral,
+                                    {ui->columnLeft, ui->columnRight, third}, two, three);
 }
 
 void MainWindow::buildStatusBar()
@@ -509,7 +531,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::restoreGeometryFromSettings()
 {
     const QPoint pos = storedWindowPos(kGeometryName);
-    applyWindowGeometry(this, pos, storedWindowSize(kGeometryName));
+    const QSize size = storedWindowSize(kGeometryName);
+    applyWindowGeometry(this, pos, size);
+    // A short screen is taken whole at the first start (fitted with the frame).
+    if (m_shortScreen && !size.isValid())
+        resize(screen()->availableGeometry().size());
     // Centred at the first start and when the stored place is on no screen;
     // always within the screen, whatever size it was stored at.
     const QList<QScreen*> screens = QGuiApplication::screens();

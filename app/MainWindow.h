@@ -14,6 +14,8 @@ class DataFiles;
 class PageSheetCommands;
 class ReportCommands;
 class ElidedLabel;
+class PropertyColumns;
+class QScrollArea;
 class QLabel;
 class QMimeData;
 class QProgressBar;
@@ -120,6 +122,7 @@ protected:
 private:
     void bindDataFiles();
     void buildStatusBar();
+    void arrangePropertyColumns(QScrollArea* scroll);
     void retranslateSiteLink();
     void updateTitle();
     void restoreGeometryFromSettings();
@@ -138,6 +141,8 @@ private:
     QLabel* m_portLabel = nullptr;
     QLabel* m_positionLabel = nullptr;
     ElidedLabel* m_fileLabel = nullptr;
+    PropertyColumns* m_columns = nullptr;
+    bool m_shortScreen = false;
     QLabel* m_siteLink = nullptr;
     ToolCommands* m_tools = nullptr;
     MainWindowActions::Actions m_actions;

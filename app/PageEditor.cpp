@@ -110,6 +110,8 @@ void PageEditor::setUp()
     table->setColumnWidth(0, 50);
     table->setColumnWidth(1, 80);
     table->setColumnWidth(2, 120);
+    // The remarks end at the list's edge (shortened with "…"), not beyond it.
+    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);

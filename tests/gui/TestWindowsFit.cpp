@@ -6,13 +6,18 @@
 #include "ui/UserPrompt.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
 #include <QtTest>
 #include <functional>
 
@@ -113,10 +118,13 @@ void TestWindowsFit::mainWindowFits_data()
     QTest::addColumn<QPoint>("pos"); // stored; null: none
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("centred");
-    QTest::newRow("first start") << QPoint() << QSize() << true;
-    QTest::newRow("stored on a larger screen") << QPoint(300, 200) << QSize(1800, 1200) << false;
-    QTest::newRow("stored above the top") << QPoint(100, -60) << QSize(500, 400) << false;
-    QTest::newRow("stored beyond the right") << QPoint(900, 100) << QSize(600, 400) << false;
+    QTest::addColumn<bool>("fullHeight"); // as high as the screen lets it be
+    QTest::newRow("first start") << QPoint() << QSize() << true << true;
+    QTest::newRow("stored on a larger screen")
+        << QPoint(300, 200) << QSize(1800, 1200) << false << true;
+    QTest::newRow("stored above the top") << QPoint(100, -60) << QSize(500, 400) << false << false;
+    QTest::newRow("stored beyond the right")
+        << QPoint(900, 100) << QSize(600, 400) << false << false;
 }
 
 void TestWindowsFit::mainWindowFits()
@@ -124,6 +132,7 @@ void TestWindowsFit::mainWindowFits()
     QFETCH(QPoint, pos);
     QFETCH(QSize, size);
     QFETCH(bool, centred);
+    QFETCH(bool, fullHeight);
     if (!pos.isNull()) {
         QSettings stored(m_dir->path(QStringLiteral("LedPos.ini")), QSettings::IniFormat);
         stored.setValue(QStringLiteral("MainWindow/pos"), pos);
@@ -150,6 +159,17 @@ void TestWindowsFit::mainWindowFits()
     }
     QVERIFY(window.openProject(m_dir->demoProject(), false));
     QCoreApplication::processEvents();
+    // From a 1024x600 screen up, at the usual font, a window as high as the
+    // screen shows every field of the page without scrolling, and the page
+    // list's remarks end at its edge.
+    if (fullHeight && area.width() >= 1024 && area.height() >= 560 &&
+        qEnvironmentVariableIntValue("SEGMO_TEST_FONT_POINTS") == 0) {
+        auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("propertyScroll"));
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        auto* pages = window.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+        QCOMPARE(pages->horizontalScrollBar()->maximum(), 0);
+    }
     const QStringList cut = cutLabels(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
 }

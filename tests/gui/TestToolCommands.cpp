@@ -649,7 +649,8 @@ void TestToolCommands::aboutBoxShowsTheLibraryVersion()
         shown = true;
         [&] {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("关于我们"));
-            QCOMPARE(dialog.size(), QSize(347, 127));
+            // The form's size, or what its texts need at this font.
+            QCOMPARE(dialog.size(), QSize(347, 127).expandedTo(dialog.sizeHint()));
             const QString product = label(dialog, "mLabProduct")->text();
             QVERIFY(product.contains(QStringLiteral(">Kavio Tool V3.0.179</a>")));
             // The maker's red, as it reads on the dialog's window colour.

@@ -187,8 +187,8 @@ void MainWindow::arrangePropertyColumns(QScrollArea* scroll)
     PropertyColumns::Arrangement three{{{ui->groupBox_6, ui->groupBox_4, ui->groupBox_5},
                                         {ui->groupBox_2, ui->groupBox_7},
                                         {ui->groupBox_8, ui->groupLight}}};
-    m_columns = new PropertyColumns(scroll, ui->gridCentral,
-                                    {ui->columnLeft, ui->columnRight, third}, two, three);
+    new PropertyColumns(scroll, ui->gridCentral, {ui->columnLeft, ui->columnRight, third}, two,
+                        three);
 }
 
 void MainWindow::buildStatusBar()

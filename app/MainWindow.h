@@ -14,7 +14,6 @@ class DataFiles;
 class PageSheetCommands;
 class ReportCommands;
 class ElidedLabel;
-class PropertyColumns;
 class QScrollArea;
 class QLabel;
 class QMimeData;
@@ -141,7 +140,6 @@ private:
     QLabel* m_portLabel = nullptr;
     QLabel* m_positionLabel = nullptr;
     ElidedLabel* m_fileLabel = nullptr;
-    PropertyColumns* m_columns = nullptr;
     bool m_shortScreen = false;
     QLabel* m_siteLink = nullptr;
     ToolCommands* m_tools = nullptr;

@@ -18,17 +18,17 @@ class PropertyColumns : public QObject
     Q_OBJECT
 
 public:
-    // `columns`: the layouts that hold the groups, in `grid` row `row`; the
-    // arrangements list each column's groups, for two columns and for three.
+    // Each column's groups, in order.
     struct Arrangement
     {
         QList<QList<QWidget*>> columns;
     };
 
+    // `columns`: the grid's three column layouts, which hold the groups;
+    // `scroll`: the area the grid is shown in, whose width decides (and
+    // which owns this object).
     PropertyColumns(QScrollArea* scroll, QGridLayout* grid, QList<QVBoxLayout*> columns,
                     Arrangement two, Arrangement three);
-
-    int columnCount() const { return m_count; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

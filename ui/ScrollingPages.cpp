@@ -20,7 +20,6 @@ void wrap(QTabWidget* tabs)
         scroll->setFocusPolicy(Qt::NoFocus);
         tabs->removeTab(index);
         scroll->setWidget(page);
-        page->setAutoFillBackground(false);
         tabs->insertTab(index, scroll, text);
         tabs->setTabToolTip(index, tip);
         tabs->setTabEnabled(index, enabled);

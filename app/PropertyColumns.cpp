@@ -8,19 +8,20 @@
 
 PropertyColumns::PropertyColumns(QScrollArea* scroll, QGridLayout* grid,
                                  QList<QVBoxLayout*> columns, Arrangement two, Arrangement three)
-    : QObject(scroll), m_scroll(scroll), m_grid(grid), m_columns(std::move(columns)),
+    : QObject(scroll), m_viewport(scroll->viewport()), m_grid(grid), m_columns(std::move(columns)),
       m_two(std::move(two)), m_three(std::move(three))
 {
     // The groups' row takes the height to spare, not the preview.
     m_grid->setRowStretch(m_grid->rowCount() - 1, 1);
     apply(m_two);
-    scroll->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool PropertyColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
-        arrange(m_scroll->viewport()->width());
+    // The viewport, not the scroll area, which may be on its way out.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
+        arrange(m_viewport->width());
     return QObject::eventFilter(watched, event);
 }
 

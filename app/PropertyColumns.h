@@ -38,7 +38,7 @@ private:
     void apply(const Arrangement& arrangement);
     int widthOf(const Arrangement& arrangement) const;
 
-    QScrollArea* m_scroll;
+    QWidget* m_viewport;
     QGridLayout* m_grid;
     QList<QVBoxLayout*> m_columns;
     Arrangement m_two;

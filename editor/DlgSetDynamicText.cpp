@@ -6,6 +6,7 @@
 #include "project/PanelOptionFields.h"
 #include "settings/WindowGeometry.h"
 #include "ui/DialogSnapshot.h"
+#include "ui/FocusFrame.h"
 #include "ui/NoteLabel.h"
 #include "ui/ReadableColour.h"
 #include "ui/UserPrompt.h"
@@ -36,6 +37,7 @@ DlgSetDynamicText::DlgSetDynamicText(QWidget* parent, const CPlcManager& catalog
       m_markModified(std::move(markModified))
 {
     ui->setupUi(this);
+    FocusFrame::follow(ui->tableWidget);
     if (m_project) {
         if (const CPlcModel* model =
                 catalogue.findModel(m_project->plcVendorIndex, m_project->plcModelIndex)) {

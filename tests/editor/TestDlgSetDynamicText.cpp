@@ -1,3 +1,4 @@
+#include "FocusFrameCheck.h"
 #include "WorkingFolder.h"
 #include "editor/DlgSetDynamicText.h"
 #include "plc/CPlcManager.h"
@@ -32,6 +33,7 @@ private slots:
     void contentEditsAreUpperCased();
     void escapeAsksWhenRowsChanged_data();
     void escapeAsksWhenRowsChanged();
+    void tableShowsItsFocus();
 
 private:
     QTableWidget* table(QDialog& d)
@@ -217,6 +219,21 @@ void TestDlgSetDynamicText::contentEditsAreUpperCased()
     table(dialog)->item(0, 2)->setText(QStringLiteral("ab-1"));
     QCOMPARE(table(dialog)->item(0, 2)->text(), QStringLiteral("AB-1"));
     QVERIFY(m_modified > 0);
+}
+
+// The rows' table shows where the keyboard is, as the page table does.
+void TestDlgSetDynamicText::tableShowsItsFocus()
+{
+    DlgSetDynamicText dialog(&m_mainWindow, m_catalogue, m_project.get(), [] {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    table(dialog)->setFocus();
+    QTRY_VERIFY(table(dialog)->hasFocus());
+    QVERIFY(showsFocusFrame(table(dialog)));
+    rows(dialog)->setFocus();
+    QTRY_VERIFY(!table(dialog)->hasFocus());
+    QVERIFY(!showsFocusFrame(table(dialog)));
 }
 
 QTEST_MAIN(TestDlgSetDynamicText)

@@ -1,3 +1,4 @@
+#include "FocusFrameCheck.h"
 #include "ProgramDir.h"
 #include "TestFiles.h"
 #include "app/ApplicationIdentity.h"
@@ -836,29 +837,12 @@ void TestMainWindow::pageTableShowsItsFocus()
     newProject();
     QApplication::setActiveWindow(m_window.get());
     auto* table = widget<QTableWidget>("tableWidget");
-    const QColor highlight = table->palette().color(QPalette::Highlight);
-    auto framed = [&] {
-        // As the window shows it, the frame over the table.
-        const QImage image = m_window
-                                 ->grab(table->geometry().translated(
-                                     table->parentWidget()->mapTo(m_window.get(), QPoint())))
-                                 .toImage();
-        const int w = image.width();
-        const int h = image.height();
-        const QPoint edges[] = {{0, h / 2}, {1, h / 2}, {w - 1, h / 2}, {w - 2, h / 2},
-                                {w / 2, 0}, {w / 2, 1}, {w / 2, h - 1}, {w / 2, h - 2}};
-        for (const QPoint& at : edges) {
-            if (image.pixelColor(at) != highlight)
-                return false;
-        }
-        return true;
-    };
     table->setFocus();
     QTRY_VERIFY(table->hasFocus());
-    QVERIFY(framed());
+    QVERIFY(showsFocusFrame(table));
     QTest::keyClick(table, Qt::Key_Tab);
     QTRY_VERIFY(!table->hasFocus());
-    QVERIFY(!framed());
+    QVERIFY(!showsFocusFrame(table));
 }
 
 void TestMainWindow::everyMenuHasItsOwnAltLetter()

@@ -48,7 +48,12 @@ namespace {
 
 const QString kGeometryName = QStringLiteral("MainWindow");
 
+// The page list's first width: its three columns' (the remarks up to its
+// edge) in a window wide enough for three columns of fields beside it; in a
+// narrower one (the first size is 849) the fields keep their room.
 constexpr int kPageListWidth = 240;
+constexpr int kNarrowPageListWidth = 170;
+constexpr int kWidePageListWindow = 1000;
 constexpr int kStartCheckDelayMs = 1500;
 
 } // namespace
@@ -87,8 +92,6 @@ MainWindow::MainWindow(QWidget* parent, std::future<QList<SystemPort>> ports)
     m_shortScreen = ShortScreenLayout::apply(this, ui->baseToolbar,
                                              findChild<QToolBar*>(QStringLiteral("setupToolbar")),
                                              ui->mBkImg, ui->lcdNum);
-    // The page list shows its three columns, the remarks up to its edge.
-    resizeDocks({ui->dockWidget}, {kPageListWidth}, Qt::Horizontal);
     m_editor = std::make_unique<PageEditor>(*ui, this, m_data.catalogue);
     m_document = new ProjectDocument(this, m_data, *m_editor, m_actions,
                                      findChild<QMenu*>(QStringLiteral("menu_file")));
@@ -181,9 +184,10 @@ void MainWindow::arrangePropertyColumns(QScrollArea* scroll)
     auto* third = new QVBoxLayout;
     third->setObjectName(QStringLiteral("columnThird"));
     ui->gridCentral->addLayout(third, 2, 2);
+    // Two columns as narrow as the form's own; three as low as they can be.
     PropertyColumns::Arrangement two{
-        {{ui->groupBox_6, ui->groupBox_4, ui->groupBox_7},
-         {ui->groupBox_2, ui->groupBox_5, ui->groupBox_8, ui->groupLight}}};
+        {{ui->groupBox_6, ui->groupBox_4, ui->groupBox_7, ui->groupLight},
+         {ui->groupBox_2, ui->groupBox_5, ui->groupBox_8}}};
     PropertyColumns::Arrangement three{{{ui->groupBox_6, ui->groupBox_4, ui->groupBox_5},
                                         {ui->groupBox_2, ui->groupBox_7},
                                         {ui->groupBox_8, ui->groupLight}}};
@@ -543,11 +547,11 @@ void MainWindow::restoreGeometryFromSettings()
         return screen->geometry().contains(pos);
     });
     WindowPlacement::fit(this, pos.isNull() || !onAScreen);
-    restoreColumnWidths(ui->tableWidget, kGeometryName, {50, 80, 120});
+    restoreColumnWidths(ui->tableWidget, kGeometryName, {50, 80, 80});
     QSettings ini(SettingsFiles::path(SettingsFiles::kPositionFile), QSettings::IniFormat);
     const QSize dock = ini.value(QStringLiteral("/MainWindow/baseDockSize")).toSize();
-    if (dock.width() > 0)
-        resizeDocks({ui->dockWidget}, {dock.width()}, Qt::Horizontal);
+    const int first = width() >= kWidePageListWindow ? kPageListWidth : kNarrowPageListWidth;
+    resizeDocks({ui->dockWidget}, {dock.width() > 0 ? dock.width() : first}, Qt::Horizontal);
 }
 
 void MainWindow::saveGeometryToSettings()

@@ -109,9 +109,10 @@ void PageEditor::setUp()
     retranslate();
     table->setColumnWidth(0, 50);
     table->setColumnWidth(1, 80);
-    table->setColumnWidth(2, 120);
-    // The remarks end at the list's edge (shortened with "…"), not beyond it.
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    table->setColumnWidth(2, 80);
+    // The remarks reach the list's edge; in a narrow list they keep their
+    // width and the list scrolls sideways to them.
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -159,17 +159,22 @@ void TestWindowsFit::mainWindowFits()
     }
     QVERIFY(window.openProject(m_dir->demoProject(), false));
     QCoreApplication::processEvents();
-    // From a 1024x600 screen up, at the usual font, a window as high as the
-    // screen shows every field of the page without scrolling, and the page
-    // list's remarks end at its edge.
-    if (fullHeight && area.width() >= 1024 && area.height() >= 560 &&
-        qEnvironmentVariableIntValue("SEGMO_TEST_FONT_POINTS") == 0) {
-        auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("propertyScroll"));
+    // On a short screen from 1024x600 up, at the usual font, a window as
+    // high as the screen shows every field of the page without scrolling,
+    // and the page list shows its remarks (a few words) up to its edge. At
+    // its first size (849 wide) the fields never scroll sideways.
+    const bool usualFont = qEnvironmentVariableIntValue("SEGMO_TEST_FONT_POINTS") == 0;
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("propertyScroll"));
+    auto* pages = window.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    if (fullHeight && area.width() >= 1024 && area.height() >= 560 && area.height() < 720 &&
+        usualFont) {
         QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-        auto* pages = window.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
         QCOMPARE(pages->horizontalScrollBar()->maximum(), 0);
+        QVERIFY2(pages->columnWidth(2) >= 80, qPrintable(QString::number(pages->columnWidth(2))));
     }
+    if (window.width() >= 849 && usualFont)
+        QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     const QStringList cut = cutLabels(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
 }

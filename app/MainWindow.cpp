@@ -185,12 +185,12 @@ void MainWindow::arrangePropertyColumns(QScrollArea* scroll)
     third->setObjectName(QStringLiteral("columnThird"));
     ui->gridCentral->addLayout(third, 2, 2);
     // Two columns as narrow as the form's own; three as low as they can be.
-    PropertyColumns::Arrangement two{
-        {{ui->groupBox_6, ui->groupBox_4, ui->groupBox_7, ui->groupLight},
-         {ui->groupBox_2, ui->groupBox_5, ui->groupBox_8}}};
-    PropertyColumns::Arrangement three{{{ui->groupBox_6, ui->groupBox_4, ui->groupBox_5},
-                                        {ui->groupBox_2, ui->groupBox_7},
-                                        {ui->groupBox_8, ui->groupLight}}};
+    const PropertyColumns::Arrangement two{
+        {ui->groupBox_6, ui->groupBox_4, ui->groupBox_7, ui->groupLight},
+        {ui->groupBox_2, ui->groupBox_5, ui->groupBox_8}};
+    const PropertyColumns::Arrangement three{{ui->groupBox_6, ui->groupBox_4, ui->groupBox_5},
+                                             {ui->groupBox_2, ui->groupBox_7},
+                                             {ui->groupBox_8, ui->groupLight}};
     new PropertyColumns(scroll, ui->gridCentral, {ui->columnLeft, ui->columnRight, third}, two,
                         three);
 }

@@ -28,7 +28,7 @@ bool PropertyColumns::eventFilter(QObject* watched, QEvent* event)
 void PropertyColumns::arrange(int width)
 {
     const Arrangement& wanted = width >= widthOf(m_three) ? m_three : m_two;
-    if (wanted.columns.size() != m_count)
+    if (wanted.size() != m_count)
         apply(wanted);
 }
 
@@ -37,7 +37,7 @@ void PropertyColumns::arrange(int width)
 int PropertyColumns::widthOf(const Arrangement& arrangement) const
 {
     int width = 0;
-    for (const QList<QWidget*>& column : arrangement.columns) {
+    for (const QList<QWidget*>& column : arrangement) {
         int widest = 0;
         for (QWidget* group : column)
             widest = qMax(widest, group->minimumSizeHint().width());
@@ -45,7 +45,7 @@ int PropertyColumns::widthOf(const Arrangement& arrangement) const
     }
     const QMargins margins = m_grid->contentsMargins();
     return width + margins.left() + margins.right() +
-           (arrangement.columns.size() - 1) * m_grid->horizontalSpacing();
+           (arrangement.size() - 1) * m_grid->horizontalSpacing();
 }
 
 void PropertyColumns::apply(const Arrangement& arrangement)
@@ -56,13 +56,13 @@ void PropertyColumns::apply(const Arrangement& arrangement)
     }
     for (int index = 0; index < m_columns.size(); ++index) {
         QVBoxLayout* column = m_columns.at(index);
-        const bool used = index < arrangement.columns.size();
+        const bool used = index < arrangement.size();
         if (used) {
-            for (QWidget* group : arrangement.columns.at(index))
+            for (QWidget* group : arrangement.at(index))
                 column->addWidget(group);
             column->addStretch(1);
         }
         m_grid->setColumnStretch(index, used ? 1 : 0);
     }
-    m_count = arrangement.columns.size();
+    m_count = arrangement.size();
 }

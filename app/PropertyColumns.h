@@ -19,10 +19,7 @@ class PropertyColumns : public QObject
 
 public:
     // Each column's groups, in order.
-    struct Arrangement
-    {
-        QList<QList<QWidget*>> columns;
-    };
+    using Arrangement = QList<QList<QWidget*>>;
 
     // `columns`: the grid's three column layouts, which hold the groups;
     // `scroll`: the area the grid is shown in, whose width decides (and

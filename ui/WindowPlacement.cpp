@@ -47,6 +47,12 @@ QRect fitSize(QWidget* window, const QPoint& centre)
     return area;
 }
 
+// A larger font or a size stored before asks for more room than the form's.
+void growToHint(QWidget* dialog)
+{
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+}
+
 } // namespace
 
 void restoreDialog(QWidget* dialog, const QString& name, bool withSize)
@@ -58,14 +64,13 @@ void restoreDialog(QWidget* dialog, const QString& name, bool withSize)
         fitDialogSize(dialog);
         return;
     }
-    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+    growToHint(dialog);
     fit(dialog, false);
 }
 
 void fitDialogSize(QWidget* dialog)
 {
-    // A larger font or a size stored before asks for more room than the form's.
-    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+    growToHint(dialog);
     const QWidget* parent = dialog->parentWidget();
     fitSize(dialog, parent ? parent->geometry().center() : QPoint());
 }
